@@ -1,0 +1,61 @@
+#include "app/startup.h"
+
+#include "app/forms.h"
+#include "app/loginform.h"
+#include "app/settings.h"
+#include "app/splashform.h"
+#include "data/datamodule.h"
+#include "ui/message.h"
+
+#include <QApplication>
+
+namespace app {
+
+bool startUp(const QString& databaseFile, const QString& settingsFile, bool showSplash)
+{
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setApplicationName(QStringLiteral("澜岳休闲洗浴管理系统"));
+
+    TsplashForm* splash = nullptr;
+    if (showSplash) {
+        splash = new TsplashForm();
+        splash->show();
+        splash->repaint();
+        QApplication::processEvents();
+    }
+
+    auto* dm = new TzorvexDMForm(qApp);
+    zorvexDMForm = dm;
+    try {
+        dm->openDatabase(databaseFile, databasePassword(settingsFile));
+    } catch (const data::Error& failure) {
+        delete splash;
+        ui::message(failure.message(), ui::kHintCaption, QMessageBox::Critical);
+        delete dm;
+        return false;
+    }
+
+    forms().createAll();
+    forms().LoginForm->splash = splash;
+    ApplyInputMethod(inputMethodName(settingsFile));
+    return true;
+}
+
+int runUntilClosed()
+{
+    TLoginForm* login = forms().LoginForm;
+    QObject::connect(login, &TLoginForm::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    login->show();
+    const int code = QApplication::exec();
+    shutDown();
+    return code;
+}
+
+void shutDown()
+{
+    forms().destroyAll();
+    delete zorvexDMForm;
+    zorvexDMForm = nullptr;
+}
+
+} // namespace app

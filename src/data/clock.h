@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDateTime>
+
+namespace core {
+
+// The only source of the current date-time. Tests fix it; the program reads the system clock.
+QDateTime now();
+QDate today();
+void setNow(const QDateTime& fixed); // an invalid value returns to the system clock
+void advance(qint64 seconds);         // moves a fixed clock forward
+
+} // namespace core

@@ -1,0 +1,227 @@
+#include "support/dbtest.h"
+
+#include "admin/userinfoform.h"
+#include "app/forms.h"
+#include "app/gate.h"
+#include "app/loginform.h"
+#include "app/permission.h"
+#include "app/startup.h"
+#include "board/mainform.h"
+#include "data/password.h"
+#include "ui/modal.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+
+using test::DbTest;
+
+namespace {
+
+class LoginTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        exec("update [用户信息] set [用户名称]='澜岳浴场'");
+        addOperator("收银员", data::hashPassword("abc"));
+        addOperator("老王", "plain1");
+        app::forms().createAll();
+        login = app::forms().LoginForm;
+    }
+    void TearDown() override
+    {
+        app::forms().destroyAll();
+        DbTest::TearDown();
+    }
+    void addOperator(const QString& name, const QString& stored)
+    {
+        data::Query q(dm().mainADOC, "insert into [操作人员] ([操作人员],[操作密码]) values (:czry,:czmm)");
+        q.bind("czry", name);
+        q.bind("czmm", stored);
+        q.execSQL();
+    }
+    void pick(const QString& name)
+    {
+        const int i = login->ComboBox1->findText(name);
+        ASSERT_GE(i, 0);
+        login->ComboBox1->setCurrentIndex(i);
+        login->ComboBox1Click(i);
+    }
+    void deny(const QString& op, const QString& function)
+    {
+        data::Query q(dm().mainADOC, "insert into [工作人员操作权限] ([操作人员],[系统功能类别],[系统功能名称],[操作权限]) "
+                                     "values (:czry,'x',:gnmc,0)");
+        q.bind("czry", op);
+        q.bind("gnmc", function);
+        q.execSQL();
+    }
+    TLoginForm* login = nullptr;
+};
+
+TEST_F(LoginTest, ListsEveryOperatorAndStandsOnTheFirst)
+{
+    EXPECT_EQ(login->ComboBox1->count(), 3);
+    EXPECT_EQ(login->ComboBox1->itemText(0), "超级用户");
+    EXPECT_EQ(login->CurrentOperator, "超级用户");
+    EXPECT_EQ(login->windowTitle(), "欢迎使用澜岳休闲洗浴管理系统");
+}
+
+TEST_F(LoginTest, SuccessfulLogInShowsTheMainWindowWithTitleAndStatus)
+{
+    pick("收银员");
+    login->Edit1->setText("abc");
+    login->BitBtn1Click();
+    TmainForm* main = app::forms().mainForm;
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->isMaximized() || main->windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(login->isVisible());
+    EXPECT_EQ(main->windowTitle(), "澜岳休闲洗浴管理系统7.1版     用户名称：澜岳浴场");
+    EXPECT_EQ(main->statusPanel(0), " 操作人员：收银员");
+    EXPECT_EQ(main->statusPanel(1), " 本软件使用单位：澜岳浴场");
+    EXPECT_EQ(app::forms().userinfoForm->CompanyName, "澜岳浴场");
+    EXPECT_EQ(login->CurrentOperator, "收银员");
+}
+
+TEST_F(LoginTest, WrongPasswordsAreRefused)
+{
+    struct Case
+    {
+        const char* op;
+        const char* typed;
+    };
+    for (const Case& c : {Case{"收银员", "ABC"}, Case{"收银员", " abc"}, Case{"老王", "PLAIN1"}, Case{"超级用户", ""}}) {
+        pick(c.op);
+        login->Edit1->setText(c.typed);
+        login->BitBtn1Click();
+        const auto shown = messages().take();
+        ASSERT_EQ(shown.size(), 1) << c.op << "/" << c.typed;
+        EXPECT_EQ(shown[0].text, "您输入的密码不对，不能登录！");
+        EXPECT_EQ(shown[0].caption, "提示信息");
+        EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+        EXPECT_TRUE(login->Edit1->text().isEmpty());
+        EXPECT_FALSE(app::forms().mainForm->isVisible());
+    }
+    pick("老王");
+    login->Edit1->setText("plain1");
+    login->BitBtn1Click();
+    EXPECT_TRUE(app::forms().mainForm->isVisible()) << "a readable stored password is compared as text";
+}
+
+TEST_F(LoginTest, RemovedOperatorIsNotFound)
+{
+    pick("老王");
+    exec("delete from [操作人员] where [操作人员]='老王'");
+    login->Edit1->setText("plain1");
+    login->BitBtn1Click();
+    EXPECT_EQ(test::texts(messages().take()), QStringList{"查无此人！"});
+    EXPECT_EQ(login->ComboBox1->currentIndex(), -1);
+}
+
+TEST_F(LoginTest, EmptyOperatorTableAnswersNotFound)
+{
+    exec("delete from [操作人员]");
+    login->FormCreate();
+    EXPECT_EQ(login->ComboBox1->count(), 0);
+    EXPECT_TRUE(login->CurrentOperator.isEmpty());
+    login->BitBtn1Click();
+    EXPECT_EQ(test::texts(messages().take()), QStringList{"查无此人！"});
+}
+
+TEST_F(LoginTest, EmptyCompanyNameLeavesTheTitleEndingInTheLabel)
+{
+    exec("update [用户信息] set [用户名称]=''");
+    pick("超级用户");
+    login->Edit1->setText(test::kAdminPassword);
+    login->BitBtn1Click();
+    EXPECT_TRUE(app::forms().mainForm->windowTitle().endsWith("用户名称："));
+}
+
+TEST_F(LoginTest, GateLetsTheSuperUserAndMissingRowsThrough)
+{
+    deny("超级用户", "顾客开单");
+    login->CurrentOperator = "超级用户";
+    EXPECT_TRUE(CheckFunctionPermission("顾客开单"));
+    login->CurrentOperator = "收银员";
+    EXPECT_TRUE(CheckFunctionPermission("顾客开单")) << "no row lets the operator through";
+    exec("insert into [工作人员操作权限] values ('收银员','x','顾客开单',1)");
+    EXPECT_TRUE(CheckFunctionPermission("顾客开单"));
+    EXPECT_TRUE(messages().take().isEmpty());
+}
+
+TEST_F(LoginTest, GateRefusesWithTheFunctionsOwnText)
+{
+    struct Case
+    {
+        const char* function;
+        const char* text;
+    };
+    const Case cases[] = {{"顾客开单", "对不起，您无权进行顾客开单操作！"},
+                          {"预订管理", "对不起，您无权进行预订管理！"},
+                          {"技师管理", "对不起，您无权进行技师管理！"},
+                          {"系统设置", "对不起，您无权进行系统设置！"},
+                          {"代金券管理", "对不起，您无权进行代金券管理！"},
+                          {"操作权限", "对不起，您无权进行操作权限设置！"},
+                          {"数据备份", "对不起，您无权进行数据备份操作！"}};
+    login->CurrentOperator = "收银员";
+    for (const Case& c : cases) {
+        deny("收银员", c.function);
+        EXPECT_FALSE(CheckFunctionPermission(c.function)) << c.function;
+        const auto shown = messages().take();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].text, QString::fromUtf8(c.text));
+        EXPECT_EQ(shown[0].caption, "提示信息");
+        EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+    }
+}
+
+TEST_F(LoginTest, CancelInTheExitQuestionKeepsEverythingOpen)
+{
+    TmainForm* main = app::forms().mainForm;
+    main->show();
+    messages().answer(QMessageBox::Cancel);
+    main->N7Click();
+    const auto shown = messages().take();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].text, "您确定退出本系统吗？");
+    EXPECT_EQ(shown[0].icon, QMessageBox::Question);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(dm().mainADOC.isOpen());
+
+    messages().answer(QMessageBox::Cancel);
+    EXPECT_FALSE(main->close());
+    messages().take();
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(LoginTest, StartUpWithoutADatabaseShowsTheErrorAndCreatesNothing)
+{
+    app::forms().destroyAll();
+    const QString missing = folder() + "/nothing/qz.vrd";
+    EXPECT_FALSE(app::startUp(missing, settingsFile(), false));
+    const auto shown = messages().take();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(shown[0].text.contains("无法打开数据库"));
+    EXPECT_EQ(app::forms().LoginForm, nullptr);
+    EXPECT_FALSE(QFile::exists(missing));
+    zorvexDMForm = &dm();
+}
+
+TEST_F(LoginTest, StartUpWithAWrongPasswordEndsToo)
+{
+    app::forms().destroyAll();
+    {
+        QSettings s(settingsFile(), QSettings::IniFormat);
+        s.setValue("qzms/DbPassword", "wrong");
+    }
+    EXPECT_FALSE(app::startUp(databaseFile(), settingsFile(), false));
+    EXPECT_EQ(messages().take().size(), 1);
+    EXPECT_EQ(app::forms().LoginForm, nullptr);
+    zorvexDMForm = &dm();
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/datamodule.h"
+#include "ui/message.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace test {
+
+inline const QByteArray kTestKey = "test-database-key";
+inline const QString kAdminPassword = QStringLiteral("8888");
+
+// A freshly provisioned database for each test: the template is made once per test binary and
+// copied. The data module is open on it (also as the global zorvexDMForm), the clock is fixed at
+// 2026-01-15 10:00:00, and message boxes are scripted: every message shown must be taken by the
+// test (messages().take()), or the test fails.
+class DbTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TzorvexDMForm& dm() { return *m_dm; }
+    void exec(const QString& sql);
+    // One value of a lookup: the first column of the first row (null when no row).
+    QVariant scalar(const QString& sql);
+    qint64 count(const QString& table, const QString& where = {});
+    ui::MessageScript& messages() { return *m_messages; }
+    QString folder() const { return m_dir.path(); }
+    QString databaseFile() const { return m_dir.filePath(QStringLiteral("data/qz.vrd")); }
+    QString settingsFile() const { return m_dir.filePath(QStringLiteral("lanyue.INI")); }
+    // Closes and reopens the data module on the same file.
+    void reopen();
+
+    // The template database of this binary (provisioned with kTestKey and kAdminPassword).
+    static QString templateFile();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<TzorvexDMForm> m_dm;
+    std::unique_ptr<ui::MessageScript> m_messages;
+};
+
+// Texts of the messages, for comparing in one go.
+QStringList texts(const QList<ui::ShownMessage>& shown);
+
+} // namespace test
