@@ -1,7 +1,90 @@
 #include "admin/userinfoform.h"
 
+#include "app/forms.h"
+#include "board/mainform.h"
+#include "data/datamodule.h"
+#include "ui/enterastab.h"
+#include "ui/message.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 TuserinfoForm::TuserinfoForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("userinfoForm"));
     setWindowTitle(QStringLiteral("公司信息设置"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* group = new QGroupBox(QStringLiteral("公司信息"), this);
+    auto* grid = new QGridLayout(group);
+    QLineEdit** boxes[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5};
+    const char* captions[] = {"公司名称：", "公司电话：", "电子邮箱：", "公司网址：", "公司地址："};
+    for (int i = 0; i < 5; ++i) {
+        auto* edit = new QLineEdit(group);
+        edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        edit->setFixedWidth(300);
+        grid->addWidget(new QLabel(QString::fromUtf8(captions[i]), group), i, 0, Qt::AlignRight);
+        grid->addWidget(edit, i, 1);
+        *boxes[i] = edit;
+    }
+    layout->addWidget(group);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setAutoDefault(false);
+    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setAutoDefault(false);
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TuserinfoForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TuserinfoForm::BitBtn2Click);
+    ui::EnterAsTab::install(this);
+    setFixedSize(446, 284);
+}
+
+void TuserinfoForm::BitBtn1Click()
+{
+    const QString name = Edit1->text().trimmed();
+    if (name.isEmpty()) {
+        ui::message(QStringLiteral("公司名称不能为空！"), ui::kHintCaption, QMessageBox::Warning);
+        Edit1->setFocus();
+        return;
+    }
+    data::Connection& connection = zorvexDMForm->mainADOC;
+    const bool saved = ui::runAction(connection, [&] {
+        // The table holds the one row of the venue.
+        data::Query q(connection, QStringLiteral("update [用户信息] set [用户名称]=:mc,[联系电话]=:dh,[电子邮箱]=:yx,"
+                                                 "[公司网址]=:wz,[联系地址]=:dz"));
+        q.bind(QStringLiteral("mc"), name);
+        q.bind(QStringLiteral("dh"), Edit2->text().trimmed());
+        q.bind(QStringLiteral("yx"), Edit3->text().trimmed());
+        q.bind(QStringLiteral("wz"), Edit4->text().trimmed());
+        q.bind(QStringLiteral("dz"), Edit5->text().trimmed());
+        q.execSQL();
+    });
+    if (!saved)
+        return;
+    CompanyName = name;
+    if (TmainForm* main = app::forms().mainForm) {
+        main->setWindowTitle(TmainForm::titleFor(CompanyName));
+        main->setStatusPanel(1, QStringLiteral(" 本软件使用单位：") + CompanyName);
+    }
+    accept();
+}
+
+void TuserinfoForm::BitBtn2Click()
+{
+    reject();
 }

@@ -4,8 +4,28 @@
 
 class TLoginForm;
 class TmainForm;
+class TbqxxForm;
+class TxtjsForm;
 class TuserinfoForm;
+class TczszForm;
+class TgzrysingleForm;
+class TchangemmForm;
 class TsrfForm;
+class TtxckForm;
+class TmrtxForm;
+class TxtszForm;
+class TfjlxForm;
+class TspfjForm;
+class TplspfjForm;
+class TsplbForm;
+class TspszForm;
+class TtcszForm;
+class TfwbcForm;
+class TjsszForm;
+class ThydjForm;
+class TjflxForm;
+class TyhfaForm;
+class TfwsdjForm;
 
 namespace app {
 
@@ -16,7 +36,27 @@ struct Forms
 {
     TLoginForm* LoginForm = nullptr;
     TmainForm* mainForm = nullptr;
+    TxtszForm* xtszForm = nullptr;
+    TfjlxForm* fjlxForm = nullptr;
+    TspfjForm* spfjForm = nullptr;
+    TplspfjForm* plspfjForm = nullptr;
+    TsplbForm* splbForm = nullptr;
+    TspszForm* spszForm = nullptr;
+    TtcszForm* tcszForm = nullptr;
+    TfwbcForm* fwbcForm = nullptr;
+    TjsszForm* jsszForm = nullptr;
+    ThydjForm* hydjForm = nullptr;
+    TjflxForm* jflxForm = nullptr;
+    TbqxxForm* bqxxForm = nullptr;
+    TxtjsForm* xtjsForm = nullptr;
     TuserinfoForm* userinfoForm = nullptr;
+    TczszForm* czszForm = nullptr;
+    TgzrysingleForm* gzrysingleForm = nullptr;
+    TchangemmForm* changemmForm = nullptr;
+    TyhfaForm* yhfaForm = nullptr;
+    TtxckForm* txckForm = nullptr;
+    TmrtxForm* mrtxForm = nullptr;
+    TfwsdjForm* fwsdjForm = nullptr;
     TsrfForm* srfForm = nullptr;
 
     void createAll();

@@ -1,9 +1,29 @@
 #include "app/forms.h"
 
+#include "admin/bqxxform.h"
+#include "admin/changemmform.h"
+#include "admin/czszform.h"
+#include "admin/fjlxform.h"
+#include "admin/fwbcform.h"
+#include "admin/fwsdjform.h"
+#include "admin/gzrysingleform.h"
+#include "admin/hydjform.h"
+#include "admin/jflxform.h"
+#include "admin/jsszform.h"
+#include "admin/plspfjform.h"
+#include "admin/spfjform.h"
+#include "admin/splbform.h"
+#include "admin/spszform.h"
+#include "admin/tcszform.h"
 #include "admin/userinfoform.h"
+#include "admin/xtjsform.h"
+#include "admin/xtszform.h"
+#include "admin/yhfaform.h"
 #include "app/loginform.h"
 #include "app/srfform.h"
 #include "board/mainform.h"
+#include "board/mrtxform.h"
+#include "board/txckform.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -28,14 +48,54 @@ void Forms::createAll()
 {
     LoginForm = new TLoginForm();
     mainForm = new TmainForm();
+    xtszForm = new TxtszForm();
+    fjlxForm = new TfjlxForm();
+    spfjForm = new TspfjForm();
+    plspfjForm = new TplspfjForm();
+    splbForm = new TsplbForm();
+    spszForm = new TspszForm();
+    tcszForm = new TtcszForm();
+    fwbcForm = new TfwbcForm();
+    jsszForm = new TjsszForm();
+    hydjForm = new ThydjForm();
+    jflxForm = new TjflxForm();
+    bqxxForm = new TbqxxForm();
+    xtjsForm = new TxtjsForm();
     userinfoForm = new TuserinfoForm();
+    czszForm = new TczszForm();
+    gzrysingleForm = new TgzrysingleForm();
+    changemmForm = new TchangemmForm();
+    yhfaForm = new TyhfaForm();
+    txckForm = new TtxckForm();
+    mrtxForm = new TmrtxForm();
+    fwsdjForm = new TfwsdjForm();
     srfForm = new TsrfForm();
 }
 
 void Forms::destroyAll()
 {
     delete srfForm;
+    delete fwsdjForm;
+    delete mrtxForm;
+    delete txckForm;
+    delete yhfaForm;
+    delete changemmForm;
+    delete gzrysingleForm;
+    delete czszForm;
     delete userinfoForm;
+    delete xtjsForm;
+    delete bqxxForm;
+    delete jflxForm;
+    delete hydjForm;
+    delete jsszForm;
+    delete fwbcForm;
+    delete tcszForm;
+    delete spszForm;
+    delete splbForm;
+    delete plspfjForm;
+    delete spfjForm;
+    delete fjlxForm;
+    delete xtszForm;
     delete mainForm;
     delete LoginForm;
     *this = Forms();

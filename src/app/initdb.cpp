@@ -18,10 +18,9 @@ int main(int argc, char** argv)
     const QCommandLineOption databaseOption(QStringLiteral("database"), QStringLiteral("Database file to create."),
                                             QStringLiteral("file"),
                                             QCoreApplication::applicationDirPath() + QStringLiteral("/data/qz.vrd"));
-    const QCommandLineOption settingsOption(QStringLiteral("settings"),
-                                            QStringLiteral("Settings file holding the database password."),
-                                            QStringLiteral("file"),
-                                            QCoreApplication::applicationDirPath() + QStringLiteral("/lanyue.INI"));
+    const QCommandLineOption settingsOption(
+        QStringLiteral("settings"), QStringLiteral("Settings file holding the database password."),
+        QStringLiteral("file"), QCoreApplication::applicationDirPath() + QStringLiteral("/lanyue.INI"));
     const QCommandLineOption adminOption(QStringLiteral("admin-password"),
                                          QStringLiteral("First password of the super user."),
                                          QStringLiteral("password"), QStringLiteral("8888"));

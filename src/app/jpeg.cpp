@@ -20,7 +20,9 @@ void onError(j_common_ptr info)
     std::longjmp(manager->jump, 1);
 }
 
-void quiet(j_common_ptr) {}
+void quiet(j_common_ptr)
+{
+}
 } // namespace
 
 RgbPicture decodeJpeg(const QByteArray& data)
@@ -38,7 +40,8 @@ RgbPicture decodeJpeg(const QByteArray& data)
         return {};
     }
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()));
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);

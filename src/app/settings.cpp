@@ -52,8 +52,8 @@ QByteArray ensureDatabasePassword(const QString& settingsFile)
         return {};
     unsigned char raw[24];
     randombytes_buf(raw, sizeof raw);
-    password = QByteArray(reinterpret_cast<const char*>(raw), sizeof raw).toBase64(QByteArray::Base64UrlEncoding |
-                                                                                     QByteArray::OmitTrailingEquals);
+    password = QByteArray(reinterpret_cast<const char*>(raw), sizeof raw)
+                   .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     sodium_memzero(raw, sizeof raw);
     {
         QSettings settings(settingsFile, QSettings::IniFormat);

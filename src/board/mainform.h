@@ -4,10 +4,13 @@
 #include <QStringList>
 
 class QAction;
+class QDateTime;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
+class QTabWidget;
 class QTableView;
 class QTimer;
 class QToolBar;
@@ -26,28 +29,99 @@ public:
     QString statusPanel(int panel) const;
 
     // ---- The board ----
-    int BoardMode = 1; // 1 hand tags, 2 rooms
-    QList<QListWidget*> BoardViews; // one list view per tab, at most 91
+    static constexpr int kMaxBoardViews = 91;
+    int BoardMode = 1;              // 1 hand tags, 2 rooms
+    QList<QListWidget*> BoardViews; // one list view per tab, in tab order, at most 91
     int BoardViewCount = 0;
     QListWidgetItem* SelectedBoardItem = nullptr;
 
     // After a window changed the state of a [手牌房间] row: the item's picture follows.
+    // picture: 0 可供, 1 占用, 2 预订, 3 停用; any other value leaves the item without a picture.
+    void SetBoardItemState(const QString& number, int picture);
+    // The same by the state word ("可供", "占用", "预订", "停用"; another word: no picture).
     void SetBoardItemState(const QString& number, const QString& state);
     // Every tab of the current mode from [房间类型] and [手牌房间], and the counters.
     void RebuildBoard();
-    // Reloads the items of the tab of one type when the board shows that kind.
+    // Reloads the items of the tab captioned caption when the board shows that kind.
     void RefreshBoardTab(const QString& caption, const QString& name, const QString& nature);
+    // The same, the caption made from the type as the board captions its tabs.
+    void RefreshBoardTab(const QString& name, const QString& nature);
     // A tab for a newly added type when its kind matches BoardMode.
     void AddBoardTab(const QString& name, const QString& nature);
     // The end of every minute tick: clears the selection, reloads every tab without a state
     // filter and recounts the counters.
     void ReloadBoardItems();
 
+    // The type shown on tab i (kept beside its view; captions are not parsed back).
+    QString boardTabName(int i) const;
+    QString boardTabNature(int i) const;
+    // Tab caption of a type in the current mode: "名称(性质)" for hand tags, the name for rooms.
+    QString boardTabCaption(const QString& name, const QString& nature) const;
+    // Picture index of a state word: 0 可供, 1 占用, 2 预订, 3 停用, -1 none.
+    static int statePicture(const QString& state);
+    // Picture index an item shows (-1 none).
+    static int boardItemPicture(const QListWidgetItem* item);
+    // Empties Label11..Label15 and Panel12 and opens the consumption grid empty.
+    void clearInformationPanel();
+    // Fills the information panel for the item numbered no, as a click in the current mode does.
+    void showBoardItemInformation(const QString& no);
+    // "60分钟30元", the billing method itself, or "不计费".
+    static QString billingText(const QString& name, const QString& nature);
+    // "2小时5分": whole minutes between from and to.
+    static QString elapsedText(const QDateTime& from, const QDateTime& to);
+
+    // ---- Controls ----
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* ToolButton7 = nullptr; // 系统设置
+    QLabel* ClockLabel = nullptr;
+    QLabel* Label1 = nullptr; // information header
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr; // counter header
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label18 = nullptr;
+    QLabel* Label19 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* Label21 = nullptr;
+    QLabel* Label22 = nullptr; // total
+    QLabel* Label23 = nullptr; // 占用
+    QLabel* Label24 = nullptr; // 可供
+    QLabel* Label25 = nullptr; // 预订
+    QLabel* Label26 = nullptr; // 停用
+    QLabel* Label30 = nullptr;
+    QLineEdit* Edit1 = nullptr; // quick find
+    QLabel* Image1 = nullptr;   // the banner; a press switches the mode
+    QLabel* Image2 = nullptr;   // hand-tag banner, hidden
+    QLabel* Image3 = nullptr;   // room banner, hidden
+    QTabWidget* PageControl1 = nullptr;
+    QLabel* Panel12 = nullptr;
+    QToolButton* SpeedButton1 = nullptr; // 显示全部
+    QToolButton* SpeedButton2 = nullptr; // 过滤状态
+    QTableView* DBGrid1 = nullptr;
+    QMenu* PopupMenu1 = nullptr; // on the views while they show hand tags
+    QMenu* PopupMenu2 = nullptr; // on the views while they show rooms
+    QMenu* PopupMenu3 = nullptr; // state filters
+    QAction* N48 = nullptr;
+    QAction* N49 = nullptr;
+    QAction* N50 = nullptr;
+    QAction* N51 = nullptr;
+    QAction* N53 = nullptr;
+
     // ---- Minute timer and reminders ----
     QTimer* Timer1 = nullptr; // 60,000 ms, enabled from creation
     void Timer1Timer();
     // What the log-in does after showing the window (the birthday list).
     void afterLogin();
+    // The rest of the creation work: reminder list, shift rotation, first repricing.
+    void startUpWork();
 
     // ---- Menus (items named as the handlers they call) ----
     QMenu* N1 = nullptr;    // 系统 (top-level items)
@@ -61,6 +135,19 @@ public:
     QAction* N44 = nullptr; // 更改当前用户操作密码
 
 public slots:
+    // Banner press at X: the left half shows hand tags, the right half rooms.
+    void Image1MouseDown(int X);
+    void NewListViewClick(QListWidget* view);
+    void NewListViewDblClick(QListWidget* view);
+    void Edit1KeyPress(int key);
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void N48Click();
+    void N49Click();
+    void N50Click();
+    void N51Click();
+    void N53Click();
+    void ToolButton7Click();
     void N5Click();
     void N6Click();
     void N7Click();
@@ -72,9 +159,34 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct BoardCounts
+    {
+        int total = 0;
+        int byPicture[4] = {0, 0, 0, 0};
+    };
+    struct BoardTabType
+    {
+        QString name;
+        QString nature;
+    };
     void createMenus();
+    void createBoardControls();
+    void applyModeCaptions();
+    QString modeResetCaption() const;
+    bool natureMatchesMode(const QString& nature) const;
+    QListWidget* appendBoardTab(const QString& caption, const QString& name, const QString& nature);
+    // Loads the [手牌房间] rows of a type into view, only those of state when it is not empty.
+    void loadBoardItems(QListWidget* view, const QString& name, const QString& nature, const QString& state,
+                        BoardCounts* counts);
+    void writeCounters(const BoardCounts& counts);
+    void showBoardFiltered(const QString& state);
+    void openConsumptionGrid(const QString& bill, const QString& tag);
+    void showHandTagInformation(const QString& no, bool fromFind);
+    void showRoomInformation(const QString& no);
+    QList<BoardTabType> m_tabTypes;
     // Asks before leaving; on OK backs up and closes the log-in window, which ends the program.
     bool confirmExit();
     QLabel* m_panels[2] = {nullptr, nullptr};

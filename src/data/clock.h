@@ -8,6 +8,6 @@ namespace core {
 QDateTime now();
 QDate today();
 void setNow(const QDateTime& fixed); // an invalid value returns to the system clock
-void advance(qint64 seconds);         // moves a fixed clock forward
+void advance(qint64 seconds);        // moves a fixed clock forward
 
 } // namespace core

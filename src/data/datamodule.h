@@ -29,8 +29,8 @@ public:
     data::Dataset ADODS_list{mainADOC};
 
     // ---- Shared datasets and those over the board's own tables ----
-    data::Query ADOQ_findgzqx{mainADOC,
-                              "select [操作权限] from [工作人员操作权限] where [操作人员]=:czry and [系统功能名称]=:gnmc"};
+    data::Query ADOQ_findgzqx{
+        mainADOC, "select [操作权限] from [工作人员操作权限] where [操作人员]=:czry and [系统功能名称]=:gnmc"};
     data::Query ADOQ_spfjbhxx{mainADOC, "select * from [手牌房间] where [编号]=:bh"};
     data::Query ADOQ_spfjmcxzxx{mainADOC, "select * from [手牌房间] where [名称]=:mc and [性质]=:xz order by [编号]"};
     data::Query ADOQ_spfjxzzt{mainADOC, "select * from [手牌房间] where [性质]=:xz and [状态]=:zt order by [编号]"};
@@ -48,17 +48,45 @@ public:
     data::Dataset ADODS_listydbj{mainADOC, "select * from [预订包间] order by rowid"};
     data::Dataset ADODS_jstx{mainADOC, "select * from [即时提醒] order by rowid"};
     data::Dataset ADODS_srtx{mainADOC, "select * from [生日提醒] order by rowid"};
+    data::Query ADOQ_gkkdsph{mainADOC, "select * from [顾客开单] where [手牌号]=:sph and [结帐标志]=0 order by rowid"};
+    data::Query ADOQ_gkxfxmxx{mainADOC,
+                              "select * from [顾客消费] where [消费项目]=:xfxm and [结帐标志]=0 order by rowid"};
 
     // ---- Settings and administration ----
     data::Dataset ADODS_gzqx{mainADOC, "select * from [操作权限集合表] order by rowid"};
     data::Query ADOQ_findsamery{mainADOC, "select * from [操作人员] where [操作人员]=:czry"};
     data::Dataset ADODS_gzry{mainADOC, "select [操作人员] from [操作人员] where [操作人员]<>'超级用户' order by rowid"};
-    data::Dataset ADOQ_czqx{mainADOC, "select [操作人员],[系统功能类别],[系统功能名称],[操作权限] from [工作人员操作权限] "
-                                      "where [操作人员]=:czry order by rowid"};
+    data::Dataset ADOQ_czqx{mainADOC,
+                            "select [操作人员],[系统功能类别],[系统功能名称],[操作权限] from [工作人员操作权限] "
+                            "where [操作人员]=:czry order by rowid"};
     data::Dataset ADODS_hysz{mainADOC, "select * from [会员设置]"};
     data::Dataset ADODS_jszt{mainADOC, "select * from [技师状态]"};
     data::Dataset ADODS_qtjf{mainADOC, "select * from [全天计费]"};
     data::Dataset ADODS_xfsz{mainADOC, "select * from [消费设置]"};
+    data::Dataset ADODS_fjlx{mainADOC, "select [编号],[项目名称],[项目性质],[计费方式] from [房间类型] order by rowid"};
+    data::Dataset ADODS_splb{mainADOC, "select * from [商品类别] order by rowid"};
+    data::Dataset ADODS_spxx{mainADOC,
+                             "select [项目编码],[项目类别],[项目名称],[预设单价],[进货标记],[当前库存],[报警库存] "
+                             "from [商品信息] order by [项目编码]"};
+    data::Dataset ADODS_bc{mainADOC, "select * from [班次] order by rowid"};
+    data::Dataset ADODS_jslx{mainADOC, "select * from [技师类型] order by rowid"};
+    data::Dataset ADODS_js{mainADOC, "select [编号],[姓名],[性别],[技师类型],[联系方式],[身份证号],[描述] from [技师] "
+                                     "order by rowid"};
+    data::Dataset ADODS_hydj{mainADOC,
+                             "select [会员等级],[初始积分],[商品打折],[房间费打折] from [会员等级] order by rowid"};
+    data::Dataset ADODS_zdjf{mainADOC, "select [包厢计费类型],[计费单位(分钟)],[单位价格(元)],[计费时间片(分钟)],"
+                                       "[进店后多久开始计费(分钟)],[最高消费],[不足计费单位的计费方法] from [钟点计费] "
+                                       "order by rowid"};
+    data::Dataset ADODS_yhfa{mainADOC, "select [方案名称],[消费金额] from [优惠方案] order by rowid"};
+    data::Query ADOQ_yhmx{mainADOC, "select [方案名称],[项目名称],[打折比例] from [优惠明细] where [方案名称]=:famc "
+                                    "order by rowid"};
+    data::Dataset ADODS_tmpyhmx{mainADOC, "select * from [临时优惠明细] order by rowid"};
+    data::Query ADOQ_xmbmxx{mainADOC, "select * from [商品信息] where [项目编码]=:xmbm"};
+    data::Query ADOQ_xmlbxx{mainADOC, "select * from [商品信息] where [项目类别]=:xmlb order by rowid"};
+    data::Dataset ADODS_tmptcsz{mainADOC, "select * from [临时提成设置] order by rowid"};
+    data::Query ADOQ_hydjxx{mainADOC, "select * from [会员等级] where [会员等级]=:hydj"};
+    data::Dataset ADODS_xfyhsp{mainADOC,
+                               "select [项目编码],[项目名称],[预设单价] as [单价] from [商品信息] order by rowid"};
 };
 
 extern TzorvexDMForm* zorvexDMForm;

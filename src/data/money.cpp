@@ -64,7 +64,8 @@ QString formatMoney(double amount)
 {
     const qint64 cents = decimalCents(amount, Tie::AwayFromZero);
     const qint64 whole = std::llabs(cents);
-    QString text = QString::number(whole / 100) + QLatin1Char('.') + QString::number(whole % 100).rightJustified(2, QLatin1Char('0'));
+    QString text = QString::number(whole / 100) + QLatin1Char('.') +
+                   QString::number(whole % 100).rightJustified(2, QLatin1Char('0'));
     return cents < 0 ? QLatin1Char('-') + text : text;
 }
 

@@ -460,10 +460,10 @@ void Dataset::post()
             cols << quoted(it.key());
             marks << QStringLiteral(":p%1").arg(k);
         }
-        const QString text = cols.isEmpty() ? QStringLiteral("insert into %1 default values").arg(quoted(m_table))
-                                            : QStringLiteral("insert into %1 (%2) values (%3)")
-                                                  .arg(quoted(m_table), cols.join(QLatin1Char(',')),
-                                                       marks.join(QLatin1Char(',')));
+        const QString text = cols.isEmpty()
+                                 ? QStringLiteral("insert into %1 default values").arg(quoted(m_table))
+                                 : QStringLiteral("insert into %1 (%2) values (%3)")
+                                       .arg(quoted(m_table), cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
         Query insert(m_connection, text);
         k = 0;
         for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it, ++k)

@@ -73,7 +73,7 @@ public:
     bool flag(const QString& name) const { return !isFalse(name) && hasRow(); }
 
 signals:
-    void reopened();        // opened, closed, or its rows replaced
+    void reopened();          // opened, closed, or its rows replaced
     void rowChanged(int row); // one row's values changed in place
     void currentChanged(int row);
 

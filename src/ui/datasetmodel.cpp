@@ -10,9 +10,8 @@ namespace ui {
 DatasetModel::DatasetModel(data::Query* query, QObject* parent) : QAbstractTableModel(parent), m_query(query)
 {
     connect(query, &data::Query::reopened, this, &DatasetModel::reset);
-    connect(query, &data::Query::rowChanged, this, [this](int row) {
-        emit dataChanged(index(row, 0), index(row, qMax(0, m_columns - 1)));
-    });
+    connect(query, &data::Query::rowChanged, this,
+            [this](int row) { emit dataChanged(index(row, 0), index(row, qMax(0, m_columns - 1))); });
     reset();
 }
 

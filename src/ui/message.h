@@ -21,8 +21,14 @@ QMessageBox::StandardButton message(const QString& text, const QString& caption 
                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
 // Shorthands for the three kinds of message boxes the windows use.
-inline void error(const QString& text) { message(text, kHintCaption, QMessageBox::Critical); }
-inline void warning(const QString& text) { message(text, kHintCaption, QMessageBox::Warning); }
+inline void error(const QString& text)
+{
+    message(text, kHintCaption, QMessageBox::Critical);
+}
+inline void warning(const QString& text)
+{
+    message(text, kHintCaption, QMessageBox::Warning);
+}
 // OK/Cancel with the question icon; true on OK.
 bool confirm(const QString& text, const QString& caption = kHintCaption);
 

@@ -5,6 +5,7 @@
 #include "app/gate.h"
 #include "app/loginform.h"
 #include "app/permission.h"
+#include "app/splashform.h"
 #include "app/startup.h"
 #include "board/mainform.h"
 #include "data/password.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
@@ -53,8 +55,9 @@ protected:
     }
     void deny(const QString& op, const QString& function)
     {
-        data::Query q(dm().mainADOC, "insert into [工作人员操作权限] ([操作人员],[系统功能类别],[系统功能名称],[操作权限]) "
-                                     "values (:czry,'x',:gnmc,0)");
+        data::Query q(dm().mainADOC,
+                      "insert into [工作人员操作权限] ([操作人员],[系统功能类别],[系统功能名称],[操作权限]) "
+                      "values (:czry,'x',:gnmc,0)");
         q.bind("czry", op);
         q.bind("gnmc", function);
         q.execSQL();
@@ -93,7 +96,8 @@ TEST_F(LoginTest, WrongPasswordsAreRefused)
         const char* op;
         const char* typed;
     };
-    for (const Case& c : {Case{"收银员", "ABC"}, Case{"收银员", " abc"}, Case{"老王", "PLAIN1"}, Case{"超级用户", ""}}) {
+    for (const Case& c :
+         {Case{"收银员", "ABC"}, Case{"收银员", " abc"}, Case{"老王", "PLAIN1"}, Case{"超级用户", ""}}) {
         pick(c.op);
         login->Edit1->setText(c.typed);
         login->BitBtn1Click();
@@ -159,13 +163,11 @@ TEST_F(LoginTest, GateRefusesWithTheFunctionsOwnText)
         const char* function;
         const char* text;
     };
-    const Case cases[] = {{"顾客开单", "对不起，您无权进行顾客开单操作！"},
-                          {"预订管理", "对不起，您无权进行预订管理！"},
-                          {"技师管理", "对不起，您无权进行技师管理！"},
-                          {"系统设置", "对不起，您无权进行系统设置！"},
-                          {"代金券管理", "对不起，您无权进行代金券管理！"},
-                          {"操作权限", "对不起，您无权进行操作权限设置！"},
-                          {"数据备份", "对不起，您无权进行数据备份操作！"}};
+    const Case cases[] = {
+        {"顾客开单", "对不起，您无权进行顾客开单操作！"}, {"预订管理", "对不起，您无权进行预订管理！"},
+        {"技师管理", "对不起，您无权进行技师管理！"},     {"系统设置", "对不起，您无权进行系统设置！"},
+        {"代金券管理", "对不起，您无权进行代金券管理！"}, {"操作权限", "对不起，您无权进行操作权限设置！"},
+        {"数据备份", "对不起，您无权进行数据备份操作！"}};
     login->CurrentOperator = "收银员";
     for (const Case& c : cases) {
         deny("收银员", c.function);
@@ -222,6 +224,23 @@ TEST_F(LoginTest, StartUpWithAWrongPasswordEndsToo)
     EXPECT_EQ(messages().take().size(), 1);
     EXPECT_EQ(app::forms().LoginForm, nullptr);
     zorvexDMForm = &dm();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LoginTest, PicturesOfTheLogInAndTheSplash)
+{
+    QDir().mkpath(LANYUE_PICTURE_DIR);
+    login->show();
+    EXPECT_TRUE(login->grab().save(LANYUE_PICTURE_DIR "/login.png"));
+    TsplashForm splash;
+    splash.show();
+    const QImage picture = splash.grab().toImage();
+    EXPECT_TRUE(picture.save(LANYUE_PICTURE_DIR "/splash.png"));
+    // The picture is decoded, not the plain fallback colour.
+    EXPECT_NE(picture.pixelColor(250, 60), QColor(20, 90, 140));
 }
 
 } // namespace

@@ -11,8 +11,9 @@ class QueryTest : public DbTest
 protected:
     void addTag(const QString& number, const QString& state)
     {
-        data::Query insert(dm().mainADOC, "insert into [手牌房间] ([编号],[名称],[性质],[状态],[所在区域],[来宾手牌],[人数]) "
-                                          "values (:bh,'普通','男',:zt,'一楼','',0)");
+        data::Query insert(dm().mainADOC,
+                           "insert into [手牌房间] ([编号],[名称],[性质],[状态],[所在区域],[来宾手牌],[人数]) "
+                           "values (:bh,'普通','男',:zt,'一楼','',0)");
         insert.bind("bh", number);
         insert.bind("zt", state);
         insert.execSQL();
@@ -41,8 +42,8 @@ TEST_F(QueryTest, PlaceholderGivesAnEmptyResultWithItsColumns)
     EXPECT_TRUE(q.isOpen());
     EXPECT_EQ(q.recordCount(), 0);
     EXPECT_TRUE(q.eof());
-    EXPECT_EQ(q.columns(), QStringList({"消费项目", "项目单价", "打折比例", "消费数量", "消费金额", "消费时间", "服务生",
-                                        "记帐人", "计费方式"}));
+    EXPECT_EQ(q.columns(), QStringList({"消费项目", "项目单价", "打折比例", "消费数量", "消费金额", "消费时间",
+                                        "服务生", "记帐人", "计费方式"}));
 }
 
 TEST_F(QueryTest, MissingRowIsNotAnError)
@@ -62,7 +63,8 @@ TEST_F(QueryTest, YesNoFromAnEmptyResultCountsAsNotFalse)
     q.open();
     EXPECT_FALSE(q.isFalse("操作权限"));
 
-    exec("insert into [工作人员操作权限] ([操作人员],[系统功能类别],[系统功能名称],[操作权限]) values ('甲','前台','顾客开单',0)");
+    exec("insert into [工作人员操作权限] ([操作人员],[系统功能类别],[系统功能名称],[操作权限]) values "
+         "('甲','前台','顾客开单',0)");
     q.close();
     q.bind("czry", QStringLiteral("甲"));
     q.open();
@@ -82,7 +84,8 @@ TEST_F(QueryTest, MissingParameterAndBadSqlAreErrors)
 
 TEST_F(QueryTest, DatesAreBoundAsPlainText)
 {
-    data::Query insert(dm().mainADOC, "insert into [顾客开单] ([手牌号],[帐单号],[进店时间],[结帐标志]) values ('A01','KD1',:t,0)");
+    data::Query insert(dm().mainADOC,
+                       "insert into [顾客开单] ([手牌号],[帐单号],[进店时间],[结帐标志]) values ('A01','KD1',:t,0)");
     insert.bind("t", QDateTime(QDate(2026, 1, 15), QTime(9, 5, 7)));
     insert.execSQL();
     EXPECT_EQ(scalar("select [进店时间] from [顾客开单]").toString(), "2026-01-15 09:05:07");
@@ -96,7 +99,8 @@ TEST_F(QueryTest, DatesAreBoundAsPlainText)
 
     EXPECT_EQ(data::dateText(QDate(2026, 2, 3)), "2026-02-03 00:00:00");
     EXPECT_EQ(data::timeText(QTime(7, 8, 9)), "07:08:09");
-    EXPECT_EQ(data::parseDateTime(QStringLiteral("2026-01-15 09:05:07")), QDateTime(QDate(2026, 1, 15), QTime(9, 5, 7)));
+    EXPECT_EQ(data::parseDateTime(QStringLiteral("2026-01-15 09:05:07")),
+              QDateTime(QDate(2026, 1, 15), QTime(9, 5, 7)));
 }
 
 TEST_F(QueryTest, TransactionRollsBackEverythingOnError)

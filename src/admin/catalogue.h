@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QWidget;
+class TxtszForm;
+
+namespace data {
+class Query;
+}
+
+// Helpers shared by the catalogue dialogs that the settings window opens.
+namespace admin {
+
+// A text box that takes only digits (and "." when decimal) as they are typed.
+QLineEdit* numberBox(QWidget* parent, const QString& name, bool decimal);
+// A money box: two decimals, read as a number.
+QDoubleSpinBox* moneyBox(QWidget* parent, const QString& name);
+QLineEdit* textBox(QWidget* parent, const QString& name);
+QComboBox* listBox(QWidget* parent, const QString& name);
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption);
+
+// The value of a number box; a text that does not convert throws the standard conversion error.
+double numberOf(const QLineEdit* box);
+int integerOf(const QLineEdit* box);
+
+// Shows a refusal ("提示信息"), puts the focus on the field and returns false.
+bool refuse(QWidget* field, const QString& text, QMessageBox::Icon icon);
+
+// Runs one change through ADOQ_change with its named values.
+int change(const QString& sql, const QVariantMap& values);
+
+// Whether the statement (a count, with one :v parameter) finds a row.
+bool exists(const QString& sql, const QVariant& value);
+
+// After a dialog wrote its table: the settings window reopens its grid (selected by the member
+// pointer) with filter and layout; without that window only the dataset is reopened.
+void reopenSettingsGrid(QTableView* TxtszForm::*grid, data::Query& dataset);
+
+} // namespace admin

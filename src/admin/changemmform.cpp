@@ -1,0 +1,90 @@
+#include "admin/changemmform.h"
+
+#include "admin/operators.h"
+#include "data/datamodule.h"
+#include "ui/enterastab.h"
+#include "ui/message.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("changemmForm"));
+    setWindowTitle(QStringLiteral("更改密码"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    QLineEdit** boxes[] = {&Edit1, &Edit2, &Edit3};
+    const char* captions[] = {"原密码：", "新密码：", "确认密码："};
+    for (int i = 0; i < 3; ++i) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        edit->setEchoMode(QLineEdit::Password);
+        form->addRow(QString::fromUtf8(captions[i]), edit);
+        *boxes[i] = edit;
+    }
+    layout->addLayout(form);
+
+    auto* buttons = new QHBoxLayout;
+    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setAutoDefault(false);
+    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setAutoDefault(false);
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    layout->addLayout(buttons);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TchangemmForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TchangemmForm::BitBtn2Click);
+    ui::EnterAsTab::install(this);
+    setFixedSize(222, 172);
+    FormCreate();
+}
+
+void TchangemmForm::FormCreate()
+{
+    OperatorName.clear();
+}
+
+void TchangemmForm::BitBtn1Click()
+{
+    const auto refuse = [](const QString& text) { ui::message(text, ui::kHintCaption, QMessageBox::Critical); };
+    data::Connection& connection = zorvexDMForm->mainADOC;
+    bool matches = false;
+    // The old password is compared exactly as typed, blanks included.
+    if (!ui::guarded([&] { matches = admin::checkOperatorPassword(connection, OperatorName, Edit1->text()); }))
+        return;
+    if (!matches) {
+        refuse(QStringLiteral("原密码不正确，不能更改密码！"));
+        Edit1->clear();
+        Edit1->setFocus();
+        return;
+    }
+    const QString password = Edit2->text().trimmed();
+    if (password.isEmpty()) {
+        refuse(QStringLiteral("操作密码不能为空！"));
+        Edit2->setFocus();
+        return;
+    }
+    if (password != Edit3->text().trimmed()) {
+        refuse(QStringLiteral("两次密码不同,请重新输入！"));
+        Edit2->clear();
+        Edit3->clear();
+        Edit2->setFocus();
+        return;
+    }
+    if (ui::runAction(connection, [&] { admin::setOperatorPassword(connection, OperatorName, password); }))
+        accept();
+}
+
+void TchangemmForm::BitBtn2Click()
+{
+    reject();
+}

@@ -1,0 +1,159 @@
+#include "admin/gzrysingleform.h"
+
+#include "admin/czszform.h"
+#include "admin/operators.h"
+#include "app/forms.h"
+#include "data/datamodule.h"
+#include "ui/enterastab.h"
+#include "ui/message.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit* makeEdit(QWidget* parent, const QString& name, bool password)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    if (password)
+        edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+} // namespace
+
+TgzrysingleForm::TgzrysingleForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("gzrysingleForm"));
+    setWindowTitle(QStringLiteral("操作人员"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    Edit1 = makeEdit(this, QStringLiteral("Edit1"), false);
+    Edit2 = makeEdit(this, QStringLiteral("Edit2"), true);
+    Edit3 = makeEdit(this, QStringLiteral("Edit3"), true);
+    form->addRow(QStringLiteral("操作人员："), Edit1);
+    form->addRow(QStringLiteral("操作密码："), Edit2);
+    form->addRow(QStringLiteral("重复密码："), Edit3);
+    layout->addLayout(form);
+
+    auto* buttons = new QHBoxLayout;
+    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setAutoDefault(false);
+    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setAutoDefault(false);
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    layout->addLayout(buttons);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn2Click);
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3})
+        edit->installEventFilter(this);
+    ui::EnterAsTab::install(this);
+    setFixedSize(232, 176);
+}
+
+bool TgzrysingleForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            highlight(edit);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TgzrysingleForm::highlight(QLineEdit* focused)
+{
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3}) {
+        QPalette p = edit->palette();
+        if (edit == focused) {
+            p.setColor(QPalette::Base, QColor(0, 255, 255));
+            p.setColor(QPalette::Text, QColor(0, 0, 255));
+        } else {
+            p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+            p.setColor(QPalette::Text, Qt::black);
+        }
+        edit->setPalette(p);
+    }
+}
+
+void TgzrysingleForm::BitBtn1Click()
+{
+    const auto refuse = [](const QString& text) { ui::message(text, ui::kHintCaption, QMessageBox::Critical); };
+    const QString name = Edit1->text().trimmed();
+    if (name.isEmpty()) {
+        refuse(QStringLiteral("操作人员不能为空！"));
+        Edit1->setFocus();
+        return;
+    }
+    const QString password = Edit2->text().trimmed();
+    if (password.isEmpty()) {
+        refuse(QStringLiteral("操作密码不能为空！"));
+        Edit2->setFocus();
+        return;
+    }
+    TzorvexDMForm& dm = *zorvexDMForm;
+    bool exists = false;
+    if (!ui::guarded([&] {
+            dm.ADOQ_findsamery.close();
+            dm.ADOQ_findsamery.bind(QStringLiteral("czry"), name);
+            dm.ADOQ_findsamery.open();
+            exists = !dm.ADOQ_findsamery.isEmpty();
+            dm.ADOQ_findsamery.close();
+        }))
+        return;
+    if (exists) {
+        refuse(QStringLiteral("请输入不同的操作人员！"));
+        Edit1->clear();
+        Edit2->clear();
+        Edit3->clear();
+        Edit1->setFocus();
+        return;
+    }
+    if (password != Edit3->text().trimmed()) {
+        refuse(QStringLiteral("两次密码不同,请重新输入！"));
+        Edit2->clear();
+        Edit3->clear();
+        Edit2->setFocus();
+        return;
+    }
+
+    TczszForm* permissions = app::forms().czszForm;
+    // The new operator and the switches still held for the operator shown land together.
+    const bool added = ui::runAction(dm.mainADOC, [&] {
+        admin::insertOperator(dm.mainADOC, name, password);
+        if (permissions && dm.ADOQ_czqx.isOpen())
+            permissions->writeToggles();
+    });
+    if (!added)
+        return;
+    if (permissions)
+        permissions->clearToggles();
+    dm.ADOQ_czqx.close();
+    ui::guarded([&] {
+        dm.ADODS_gzry.close();
+        dm.ADODS_gzry.open();
+    });
+    accept();
+    ui::guarded([&] {
+        dm.ADOQ_czqx.bind(QStringLiteral("czry"), dm.ADODS_gzry.text(QStringLiteral("操作人员")));
+        dm.ADOQ_czqx.open();
+    });
+    if (permissions)
+        permissions->applyLayout();
+}
+
+void TgzrysingleForm::BitBtn2Click()
+{
+    reject();
+}

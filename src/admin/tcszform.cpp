@@ -1,0 +1,202 @@
+#include "admin/tcszform.h"
+
+#include "admin/catalogue.h"
+#include "data/datamodule.h"
+#include "print/paintgridcell.h"
+#include "ui/datasetmodel.h"
+#include "ui/enterastab.h"
+#include "ui/message.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+const QString kRatioRefusal = QStringLiteral("不是有效的打折比例，如：0.8为\n八折，打折比例不能大于1！");
+}
+
+TtcszForm::TtcszForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("tcszForm"));
+    setWindowTitle(QStringLiteral("提成设置"));
+    auto* outer = new QVBoxLayout(this);
+    auto* group = new QGroupBox(QStringLiteral("技师提成设置"), this);
+    outer->addWidget(group);
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(new QLabel(QStringLiteral("项目名称："), group), 0, 0);
+    Label7 = new QLabel(group);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    grid->addWidget(Label7, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("单位价格："), group), 0, 2);
+    Label8 = new QLabel(group);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    grid->addWidget(Label8, 0, 3);
+    grid->addWidget(new QLabel(QStringLiteral("技师类型："), group), 1, 0);
+    ComboBox1 = admin::listBox(group, QStringLiteral("ComboBox1"));
+    grid->addWidget(ComboBox1, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("轮单提成："), group), 2, 0);
+    Edit1 = admin::numberBox(group, QStringLiteral("Edit1"), true);
+    grid->addWidget(Edit1, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("点单提成："), group), 3, 0);
+    Edit2 = admin::numberBox(group, QStringLiteral("Edit2"), true);
+    grid->addWidget(Edit2, 3, 1);
+    SpeedButton1 = admin::button(group, QStringLiteral("SpeedButton1"), QStringLiteral("添加"));
+    SpeedButton2 = admin::button(group, QStringLiteral("SpeedButton2"), QStringLiteral("删除"));
+    grid->addWidget(SpeedButton1, 2, 2);
+    grid->addWidget(SpeedButton2, 3, 2);
+    DBGrid1 = new QTableView(group);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    grid->addWidget(DBGrid1, 4, 0, 1, 4);
+    RadioButton1 = new QRadioButton(QStringLiteral("按固定金额计算提成"), group);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1->setChecked(true);
+    RadioButton2 = new QRadioButton(QStringLiteral("按比例计算提成"), group);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    grid->addWidget(RadioButton1, 5, 0, 1, 2);
+    grid->addWidget(RadioButton2, 6, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("（0.1即按项目单价提成10%）"), group), 6, 2, 1, 2);
+    CheckBox1 = new QCheckBox(QStringLiteral("此项设置作用于所有同类商品"), group);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setChecked(true);
+    grid->addWidget(CheckBox1, 7, 0, 1, 4);
+    auto* buttons = new QHBoxLayout;
+    BitBtn1 = admin::button(this, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
+    BitBtn2 = admin::button(this, QStringLiteral("BitBtn2"), QStringLiteral("取消"));
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    outer->addLayout(buttons);
+
+    TzorvexDMForm& dm = *zorvexDMForm;
+    ui::bindGrid(DBGrid1, &dm.ADODS_tmptcsz);
+    applyGridLook(DBGrid1);
+    connect(&dm.ADODS_tmptcsz, &data::Query::reopened, this, &TtcszForm::layoutGrid);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TtcszForm::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &TtcszForm::SpeedButton2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TtcszForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TtcszForm::BitBtn2Click);
+    ui::EnterAsTab::install(this);
+}
+
+void TtcszForm::layoutGrid()
+{
+    ui::setColumnWidths(DBGrid1, {60, 60, 60, 0});
+}
+
+void TtcszForm::done(int result)
+{
+    // However the window closes, the scratch list is let go; its rows wait for the next opening.
+    zorvexDMForm->ADODS_tmptcsz.close();
+    QDialog::done(result);
+}
+
+void TtcszForm::SpeedButton1Click()
+{
+    const QString type = ComboBox1->currentText().trimmed();
+    if (type.isEmpty()) {
+        admin::refuse(ComboBox1, QStringLiteral("技师类型不能为空！"), QMessageBox::Critical);
+        return;
+    }
+    if (Edit1->text().isEmpty())
+        Edit1->setText(QStringLiteral("0"));
+    if (Edit2->text().isEmpty())
+        Edit2->setText(QStringLiteral("0"));
+    double rotation = 0;
+    double requested = 0;
+    if (!ui::guarded([&] {
+            rotation = admin::numberOf(Edit1);
+            requested = admin::numberOf(Edit2);
+        }))
+        return;
+    if (RadioButton2->isChecked() && rotation > 1) {
+        admin::refuse(Edit1, kRatioRefusal, QMessageBox::Warning);
+        return;
+    }
+    if (RadioButton2->isChecked() && requested > 1) {
+        admin::refuse(Edit2, kRatioRefusal, QMessageBox::Warning);
+        return;
+    }
+    const int kind = RadioButton1->isChecked() ? 1 : 2;
+    data::Dataset& scratch = zorvexDMForm->ADODS_tmptcsz;
+    ui::runAction(zorvexDMForm->mainADOC, [&] {
+        if (!scratch.isOpen())
+            scratch.open();
+        // One rule per technician type: a type already listed is overwritten.
+        const int typeColumn = scratch.columnIndex(QStringLiteral("技师类型"));
+        int found = -1;
+        for (int r = 0; r < scratch.recordCount() && found < 0; ++r)
+            if (scratch.value(r, typeColumn).toString() == type)
+                found = r;
+        if (found >= 0) {
+            scratch.setRow(found);
+            scratch.edit();
+        } else {
+            scratch.append();
+            scratch.setField(QStringLiteral("技师类型"), type);
+        }
+        scratch.setField(QStringLiteral("轮单提成"), rotation);
+        scratch.setField(QStringLiteral("点单提成"), requested);
+        scratch.setField(QStringLiteral("提成类别"), kind);
+        scratch.post();
+    });
+    layoutGrid();
+}
+
+void TtcszForm::SpeedButton2Click()
+{
+    data::Dataset& scratch = zorvexDMForm->ADODS_tmptcsz;
+    if (!scratch.isOpen() || scratch.isEmpty() || !scratch.hasRow())
+        return;
+    ui::runAction(zorvexDMForm->mainADOC, [&] { scratch.remove(); });
+    layoutGrid();
+}
+
+void TtcszForm::BitBtn1Click()
+{
+    TzorvexDMForm& dm = *zorvexDMForm;
+    const bool done = ui::runAction(dm.mainADOC, [&] {
+        // The scratch rows as they stand in the table, in their order.
+        data::Query rules(dm.mainADOC, QStringLiteral("select [技师类型],[轮单提成],[点单提成],[提成类别] "
+                                                      "from [临时提成设置] order by rowid"));
+        rules.open();
+        QStringList codes;
+        if (CheckBox1->isChecked()) {
+            admin::change(QStringLiteral("delete from [提成设置] where [项目类别]=:xmlb"), {{"xmlb", ItemCategory}});
+            dm.ADOQ_xmlbxx.close();
+            dm.ADOQ_xmlbxx.bind(QStringLiteral("xmlb"), ItemCategory);
+            dm.ADOQ_xmlbxx.open();
+            for (dm.ADOQ_xmlbxx.first(); !dm.ADOQ_xmlbxx.eof(); dm.ADOQ_xmlbxx.next())
+                codes << dm.ADOQ_xmlbxx.text(QStringLiteral("项目编码"));
+            dm.ADOQ_xmlbxx.close();
+        } else {
+            admin::change(QStringLiteral("delete from [提成设置] where [项目编码]=:xmbm"), {{"xmbm", ItemCode}});
+            codes << ItemCode;
+        }
+        for (const QString& code : codes) {
+            for (rules.first(); !rules.eof(); rules.next())
+                admin::change(QStringLiteral("insert into [提成设置] ([项目类别],[项目编码],[技师类型],[轮单提成],"
+                                             "[点单提成],[提成类别]) values (:xmlb,:xmbm,:jslx,:ldtc,:ddtc,:tclb)"),
+                              {{"xmlb", ItemCategory},
+                               {"xmbm", code},
+                               {"jslx", rules.field(0)},
+                               {"ldtc", rules.field(1)},
+                               {"ddtc", rules.field(2)},
+                               {"tclb", rules.field(3)}});
+        }
+    });
+    if (done)
+        accept();
+}
+
+void TtcszForm::BitBtn2Click()
+{
+    reject();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPixmap>
+
+namespace board {
+
+inline constexpr int kStatePictureSize = 54;
+inline constexpr int kBannerWidth = 466;
+inline constexpr int kBannerHeight = 33;
+
+// The state pictures of the board items: 0 可供, 1 占用, 2 预订, 3 停用 (54 x 54).
+// Another index gives a null pixmap.
+QPixmap statePicture(int index);
+// The banner over the board, its active half lit: mode 1 hand tags (left), 2 rooms (right).
+QPixmap bannerPicture(int mode);
+// The picture of the 系统设置 tool button.
+QPixmap settingsPicture();
+
+} // namespace board

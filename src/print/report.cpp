@@ -1,0 +1,587 @@
+#include "print/report.h"
+
+#include <QAbstractItemModel>
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+#include <QtDebug>
+
+#include <cmath>
+
+namespace print {
+
+namespace {
+
+constexpr double kA4WidthMm = 210.0;
+constexpr double kA4HeightMm = 297.0;
+constexpr double kMmPerInch = 25.4;
+// Layout compares sums of band heights; this keeps 6 mm × 15 from missing a page by a rounding.
+constexpr double kSlackMm = 1e-6;
+
+bool nearly(double a, double b)
+{
+    return std::abs(a - b) < 0.01;
+}
+
+} // namespace
+
+QString formatNumber(double value, int decimals)
+{
+    // Drop the binary noise of a sum first, so 2.675 rounds as the tie it reads as.
+    const double tidy = QString::number(value, 'g', 12).toDouble();
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = QString::number(tidy * scale, 'g', 15).toDouble();
+    double rounded = std::round(scaled) / scale;
+    if (rounded == 0.0)
+        rounded = 0.0; // no "-0.00"
+    return QString::number(rounded, 'f', decimals);
+}
+
+QSizeF a4Portrait()
+{
+    return {kA4WidthMm, kA4HeightMm};
+}
+
+QSizeF a4Landscape()
+{
+    return {kA4HeightMm, kA4WidthMm};
+}
+
+QSizeF rollPageSize(int lines, double fixedMm)
+{
+    return {kRollWidthMm, std::max(0, lines) * kRollLineMm + fixedMm};
+}
+
+QSizeF checkoutReceiptSize(int lines)
+{
+    return rollPageSize(lines, kCheckoutReceiptFixedMm);
+}
+
+QSizeF consumptionSlipSize(int lines)
+{
+    return rollPageSize(lines, kConsumptionSlipFixedMm);
+}
+
+QSizeF openingSlipSize()
+{
+    return {kRollWidthMm, 53.18};
+}
+
+QSizeF transferSlipSize()
+{
+    return {kRollWidthMm, 53.0};
+}
+
+QSizeF topUpSlipSize()
+{
+    return {kRollWidthMm, 69.0};
+}
+
+QMarginsF rollMargins()
+{
+    return {8.0, 5.0, 5.0, 5.0};
+}
+
+// ---- row sources
+
+TableRows::TableRows(const QStringList& columns, const QVector<QStringList>& rows) : m_columns(columns), m_rows(rows)
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        m_index.insert(m_columns.at(i), i);
+}
+
+std::shared_ptr<TableRows> TableRows::copyOf(const RowSource& source)
+{
+    const QStringList columns = source.columns();
+    QVector<QStringList> rows;
+    rows.reserve(source.rowCount());
+    for (int r = 0; r < source.rowCount(); ++r) {
+        QStringList row;
+        row.reserve(columns.size());
+        for (const QString& column : columns)
+            row.append(source.value(r, column));
+        rows.append(row);
+    }
+    return std::make_shared<TableRows>(columns, rows);
+}
+
+QString TableRows::value(int row, const QString& column) const
+{
+    const int c = m_index.value(column, -1);
+    if (c < 0) {
+        qWarning() << "report: no column" << column;
+        return {};
+    }
+    if (row < 0 || row >= m_rows.size())
+        return {};
+    return m_rows.at(row).value(c);
+}
+
+int ModelRows::rowCount() const
+{
+    return m_model ? m_model->rowCount() : 0;
+}
+
+QStringList ModelRows::columns() const
+{
+    QStringList names;
+    if (!m_model)
+        return names;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        names.append(m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+    return names;
+}
+
+QString ModelRows::value(int row, const QString& column) const
+{
+    if (!m_model || row < 0 || row >= m_model->rowCount())
+        return {};
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        if (m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == column)
+            return m_model->index(row, c).data(Qt::DisplayRole).toString();
+    }
+    qWarning() << "report: no column" << column;
+    return {};
+}
+
+// ---- context
+
+QString Context::value(const QString& column) const
+{
+    if (!rows || row < 0 || row >= rows->rowCount())
+        return {};
+    return rows->value(row, column);
+}
+
+double Context::sum(const QString& column) const
+{
+    double total = 0;
+    if (!rows)
+        return total;
+    const int end = std::min(last, rows->rowCount() - 1);
+    for (int r = std::max(0, first); r <= end; ++r)
+        total += rows->value(r, column).trimmed().toDouble(); // unreadable text reads as 0
+    return total;
+}
+
+// ---- items
+
+Item& Item::font(double points, bool isBold)
+{
+    pointSize = points;
+    bold = isBold;
+    return *this;
+}
+
+Item& Item::boxed(bool on)
+{
+    framed = on;
+    return *this;
+}
+
+Item& Item::wrap(bool on)
+{
+    wordWrap = on;
+    return *this;
+}
+
+Item& Item::align(Qt::Alignment value)
+{
+    alignment = value;
+    return *this;
+}
+
+Item& Item::pen(double mm)
+{
+    penMm = mm;
+    return *this;
+}
+
+Item& Item::face(const QString& value)
+{
+    family = value;
+    return *this;
+}
+
+Item label(const QRectF& mm, const QString& text, Qt::Alignment alignment)
+{
+    Item item;
+    item.kind = Item::Kind::Label;
+    item.rect = mm;
+    item.text = text;
+    item.alignment = alignment;
+    return item;
+}
+
+Item field(const QRectF& mm, const QString& column, Qt::Alignment alignment)
+{
+    Item item;
+    item.kind = Item::Kind::Field;
+    item.rect = mm;
+    item.column = column;
+    item.alignment = alignment;
+    return item;
+}
+
+Item expression(const QRectF& mm, Expression compute, Qt::Alignment alignment)
+{
+    Item item;
+    item.kind = Item::Kind::Expression;
+    item.rect = mm;
+    item.expression = std::move(compute);
+    item.alignment = alignment;
+    return item;
+}
+
+Item sum(const QRectF& mm, const QString& column, int decimals, Qt::Alignment alignment)
+{
+    Item item;
+    item.kind = Item::Kind::Sum;
+    item.rect = mm;
+    item.column = column;
+    item.decimals = decimals;
+    item.alignment = alignment;
+    return item;
+}
+
+Item line(const QPointF& fromMm, const QPointF& toMm, double penMm)
+{
+    Item item;
+    item.kind = Item::Kind::Line;
+    item.line = QLineF(fromMm, toMm);
+    item.penMm = penMm;
+    return item;
+}
+
+Item frame(const QRectF& mm, double penMm)
+{
+    Item item;
+    item.kind = Item::Kind::Frame;
+    item.rect = mm;
+    item.penMm = penMm;
+    return item;
+}
+
+// ---- report
+
+Band& Band::add(const Item& item)
+{
+    items.append(item);
+    return *this;
+}
+
+struct Report::Page
+{
+    struct Slot
+    {
+        Placement placement;
+        int first = 0;
+        int last = -1;
+    };
+    QVector<Slot> bands;
+    int firstRow = -1; // detail rows on this page
+    int lastRow = -1;
+};
+
+Report::Report() : m_pageSize(a4Portrait()), m_margins(10, 10, 10, 10)
+{
+}
+
+double Report::contentWidth() const
+{
+    return m_pageSize.width() - m_margins.left() - m_margins.right();
+}
+
+void Report::freezeRows()
+{
+    if (m_rows)
+        m_rows = TableRows::copyOf(*m_rows);
+}
+
+Band& Report::band(BandKind kind, double heightMm)
+{
+    for (Band& band : m_bands) {
+        if (band.kind == kind) {
+            if (heightMm > 0)
+                band.heightMm = heightMm;
+            return band;
+        }
+    }
+    Band band;
+    band.kind = kind;
+    band.heightMm = heightMm;
+    m_bands.push_back(band);
+    return m_bands.back();
+}
+
+bool Report::hasBand(BandKind kind) const
+{
+    return findBand(kind) != nullptr;
+}
+
+const Band* Report::findBand(BandKind kind) const
+{
+    for (const Band& band : m_bands) {
+        if (band.kind == kind)
+            return &band;
+    }
+    return nullptr;
+}
+
+QVector<Report::Page> Report::pages() const
+{
+    const Band* title = findBand(BandKind::Title);
+    const Band* header = findBand(BandKind::ColumnHeader);
+    const Band* groupHeader = m_groupColumn.isEmpty() ? nullptr : findBand(BandKind::GroupHeader);
+    const Band* detail = findBand(BandKind::Detail);
+    const Band* groupFooter = m_groupColumn.isEmpty() ? nullptr : findBand(BandKind::GroupFooter);
+    const Band* summary = findBand(BandKind::Summary);
+    const Band* footer = findBand(BandKind::PageFooter);
+
+    const int count = rowCount();
+    const double content = m_pageSize.height() - m_margins.top() - m_margins.bottom();
+    const double limit = content - (footer ? footer->heightMm : 0.0);
+
+    QVector<Page> pages;
+    double y = 0;
+    double headersEnd = 0;
+
+    auto place = [&](const Band* band, int row, int first, int last) {
+        Page& page = pages.last();
+        page.bands.append({{band->kind, int(pages.size()) - 1, y, row}, first, last});
+        y += band->heightMm;
+        if (band->kind == BandKind::Detail) {
+            if (page.firstRow < 0)
+                page.firstRow = row;
+            page.lastRow = row;
+        }
+    };
+    auto openPage = [&] {
+        pages.append(Page{});
+        y = 0;
+        if (pages.size() == 1 && title)
+            place(title, count > 0 ? 0 : -1, 0, count - 1);
+        if (header)
+            place(header, -1, 0, -1); // its rows are known once the page is full
+        headersEnd = y;
+    };
+    // A band that does not fit goes to a new page, unless the page holds only its headers:
+    // then it is drawn anyway, so an oversized band cannot loop.
+    auto ensure = [&](double height) {
+        if (y + height > limit + kSlackMm && y > headersEnd + kSlackMm)
+            openPage();
+    };
+
+    openPage();
+    int start = 0;
+    while (start < count) {
+        int end = start;
+        if (!m_groupColumn.isEmpty()) {
+            const QString key = m_rows->value(start, m_groupColumn);
+            while (end + 1 < count && m_rows->value(end + 1, m_groupColumn) == key)
+                ++end;
+        } else {
+            end = count - 1;
+        }
+        if (groupHeader) {
+            // Keep a group's header with its first line.
+            ensure(groupHeader->heightMm + (detail ? detail->heightMm : 0.0));
+            place(groupHeader, start, start, end);
+        }
+        if (detail) {
+            for (int r = start; r <= end; ++r) {
+                ensure(detail->heightMm);
+                place(detail, r, 0, count - 1);
+            }
+        }
+        if (groupFooter) {
+            ensure(groupFooter->heightMm);
+            place(groupFooter, end, start, end);
+        }
+        start = end + 1;
+    }
+    if (summary) {
+        ensure(summary->heightMm);
+        place(summary, count > 0 ? count - 1 : -1, 0, count - 1);
+    }
+
+    for (int p = 0; p < pages.size(); ++p) {
+        Page& page = pages[p];
+        if (header && !page.bands.isEmpty()) {
+            for (Page::Slot& slot : page.bands) {
+                if (slot.placement.kind == BandKind::ColumnHeader) {
+                    slot.first = page.firstRow < 0 ? 0 : page.firstRow;
+                    slot.last = page.lastRow;
+                }
+            }
+        }
+        if (footer)
+            page.bands.append({{BandKind::PageFooter, p, content - footer->heightMm, -1},
+                               page.firstRow < 0 ? 0 : page.firstRow,
+                               page.lastRow});
+    }
+    return pages;
+}
+
+QVector<Placement> Report::layout() const
+{
+    QVector<Placement> result;
+    for (const Page& page : pages()) {
+        for (const Page::Slot& slot : page.bands)
+            result.append(slot.placement);
+    }
+    return result;
+}
+
+int Report::pageCount() const
+{
+    return int(pages().size());
+}
+
+bool Report::render(QPagedPaintDevice& device) const
+{
+    // A4 goes to the printer as A4 and an orientation; any other paper (a roll slip may be wider
+    // than long) goes as the custom size it is, upright, so a roll printer does not turn it.
+    QPageSize size(m_pageSize, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    if (nearly(m_pageSize.width(), kA4WidthMm) && nearly(m_pageSize.height(), kA4HeightMm)) {
+        size = QPageSize(QPageSize::A4);
+    } else if (nearly(m_pageSize.width(), kA4HeightMm) && nearly(m_pageSize.height(), kA4WidthMm)) {
+        size = QPageSize(QPageSize::A4);
+        orientation = QPageLayout::Landscape;
+    }
+
+    // Our own margins are drawn by the layout; the device must not add its own.
+    QPageLayout layout(size, orientation, QMarginsF(), QPageLayout::Millimeter);
+    layout.setMode(QPageLayout::FullPageMode);
+    auto* printer = dynamic_cast<QPrinter*>(&device);
+    if (printer)
+        printer->setFullPage(true);
+    device.setPageLayout(layout);
+    if (printer)
+        printer->setFullPage(true);
+
+    const QVector<Page> all = pages();
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    for (int p = 0; p < all.size(); ++p) {
+        if (p > 0)
+            device.newPage();
+        drawPage(all, p, painter);
+    }
+    return painter.end();
+}
+
+void Report::renderPage(int index, QPainter& painter) const
+{
+    drawPage(pages(), index, painter);
+}
+
+void Report::drawPage(const QVector<Page>& all, int index, QPainter& painter) const
+{
+    if (index < 0 || index >= all.size())
+        return;
+    const Page& page = all.at(index);
+    for (const Page::Slot& slot : page.bands) {
+        const Band* band = findBand(slot.placement.kind);
+        if (!band)
+            continue;
+        Context context;
+        context.rows = m_rows.get();
+        context.row = slot.placement.row;
+        context.first = slot.first;
+        context.last = slot.last;
+        context.page = index + 1;
+        context.pageCount = int(all.size());
+        drawBand(painter, *band, m_margins.top() + slot.placement.topMm, context);
+    }
+}
+
+QImage Report::toImage(int index, int dpi) const
+{
+    const QSize pixels(qRound(m_pageSize.width() * dpi / kMmPerInch), qRound(m_pageSize.height() * dpi / kMmPerInch));
+    QImage image(pixels, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(dpi / (kMmPerInch / 1000.0));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    renderPage(index, painter);
+    painter.end();
+    return image;
+}
+
+void Report::drawBand(QPainter& painter, const Band& band, double topMm, const Context& context) const
+{
+    const QPointF origin(m_margins.left(), topMm);
+    for (const Item& item : band.items)
+        drawItem(painter, item, origin, context);
+}
+
+void Report::drawItem(QPainter& painter, const Item& item, const QPointF& originMm, const Context& context) const
+{
+    const QPaintDevice* device = painter.device();
+    const double sx = device->logicalDpiX() / kMmPerInch;
+    const double sy = device->logicalDpiY() / kMmPerInch;
+    auto toPixels = [&](const QPointF& mm) {
+        return QPointF((originMm.x() + mm.x()) * sx, (originMm.y() + mm.y()) * sy);
+    };
+    const QRectF rect(toPixels(item.rect.topLeft()), toPixels(item.rect.bottomRight()));
+
+    painter.save();
+    QPen pen(item.colour);
+    pen.setWidthF(std::max(1.0, item.penMm * sx));
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+
+    QString text;
+    bool isText = true;
+    switch (item.kind) {
+    case Item::Kind::Label:
+        text = item.text;
+        break;
+    case Item::Kind::Field:
+        text = context.value(item.column);
+        break;
+    case Item::Kind::Expression:
+        text = item.expression ? item.expression(context) : QString();
+        break;
+    case Item::Kind::Sum: {
+        const double total = context.sum(item.column);
+        text = item.format ? item.format(total) : formatNumber(total, item.decimals);
+        break;
+    }
+    case Item::Kind::Line:
+        isText = false;
+        painter.drawLine(toPixels(item.line.p1()), toPixels(item.line.p2()));
+        break;
+    case Item::Kind::Frame:
+        isText = false;
+        painter.drawRect(rect);
+        break;
+    }
+
+    if (isText) {
+        if (item.framed)
+            painter.drawRect(rect);
+        QFont font(item.family.isEmpty() ? m_family : item.family);
+        font.setPointSizeF(item.pointSize > 0 ? item.pointSize : m_points);
+        font.setBold(item.bold);
+        painter.setFont(font);
+        int flags = int(item.alignment);
+        if (item.wordWrap)
+            flags |= Qt::TextWordWrap;
+        // A boxed cell keeps its text off the rule.
+        const double inset = item.framed ? 0.8 * sx : 0.0;
+        painter.drawText(rect.adjusted(inset, 0, -inset, 0), flags, text);
+    }
+    painter.restore();
+}
+
+} // namespace print

@@ -1,0 +1,371 @@
+#include "board/minutetick.h"
+
+#include "data/clock.h"
+#include "data/datamodule.h"
+#include "data/error.h"
+#include "data/query.h"
+#include "support/dbtest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The clock of the fixture stands at 2026-01-15 10:00:00.
+class MinuteTick : public test::DbTest
+{
+protected:
+    void SetUp() override
+    {
+        test::DbTest::SetUp();
+        exec("insert into [房间类型] ([项目名称],[项目性质],[全天房价]) values ('豪华间','包间',288)");
+        exec("insert into [手牌房间] ([编号],[名称],[性质],[状态]) values ('101','豪华间','包间','占用')");
+        exec("insert into [技师] ([编号],[姓名],[当前状态],[当前服务对象]) values "
+             "('T01','小李','忙','正在为A01:做足疗服务'),('T02','小王','忙','正在为A02:做足疗服务')");
+        // 60-minute units at 30 yuan, a started unit counts whole.
+        exec("insert into [钟点计费] ([包厢计费类型],[计费单位(分钟)],[单位价格(元)],[计费时间片(分钟)],"
+             "[进店后多久开始计费(分钟)],[最高消费],[不足计费单位的计费方法],[费用1],[开单时间2],[费用2]) "
+             "values ('钟点A',60,30,15,0,0,'按一个计费单位计费',0,0,0)");
+        exec("insert into [顾客开单] ([手牌号],[押金金额],[消费金额],[帐单号],[结帐标志]) "
+             "values ('A01',0,0,'KD202601150001',0)");
+    }
+
+    qint64 addTimedLine(const QString& start)
+    {
+        data::Query q(dm().mainADOC, "insert into [顾客消费] ([帐单号],[手牌号],[消费项目],[项目单价],[消费数量],"
+                                     "[消费金额],[消费时间],[计费方式],[结帐标志]) "
+                                     "values ('KD202601150001','A01','101包间',0,0,0,:s,'钟点A',0)");
+        q.bind("s", start);
+        q.execSQL();
+        return dm().mainADOC.lastInsertRowId();
+    }
+
+    void addTechnicianReminder(const QString& due, const QString& technician, const QString& room, qint64 line,
+                               const QString& content = QStringLiteral("T01服务到时"), int fired = 0)
+    {
+        data::Query q(dm().mainADOC, "insert into [技师提醒] ([详细时间],[提醒时间],[提醒内容],[提醒技师],[包间名称],"
+                                     "[包间编号],[消费编号],[提醒标志]) values (:d,:t,:c,:j,'豪华间',:r,:x,:f)");
+        q.bind("d", due);
+        q.bind("t", due.mid(11));
+        q.bind("c", content);
+        q.bind("j", technician);
+        q.bind("r", room);
+        q.bind("x", line);
+        q.bind("f", fired);
+        q.execSQL();
+    }
+
+    void addRoomReminder(const QString& due, const QString& content, int fired = 0)
+    {
+        data::Query q(dm().mainADOC, "insert into [开房提醒] ([详细时间],[提醒时间],[提醒内容],[提醒标志]) "
+                                     "values (:d,:t,:c,:f)");
+        q.bind("d", due);
+        q.bind("t", due.mid(11));
+        q.bind("c", content);
+        q.bind("f", fired);
+        q.execSQL();
+    }
+
+    QStringList reminderList()
+    {
+        QStringList rows;
+        data::Query q(dm().mainADOC, "select * from [即时提醒] order by rowid");
+        q.open();
+        for (; !q.eof(); q.next())
+            rows << QStringLiteral("%1 %2 %3").arg(q.text("序号"), q.text("提醒时间"), q.text("提醒内容"));
+        return rows;
+    }
+};
+
+TEST_F(MinuteTick, RepricesFirstThenFiresTheTechnicianReminder)
+{
+    // Started 2 h 10 min ago: three started units of 30 yuan.
+    const qint64 line = addTimedLine("2026-01-15 07:50:00");
+    addTechnicianReminder("2026-01-15 09:59:00", "T01", "101", line);
+
+    const board::TickResult result = board::RunMinuteTick(dm(), false);
+
+    // Repriced before the charge was stopped, so the line keeps the amount up to now.
+    EXPECT_DOUBLE_EQ(scalar("select [消费金额] from [顾客消费]").toDouble(), 90.0);
+    EXPECT_EQ(scalar("select [计费方式] from [顾客消费]").toString(), "停止计费");
+    EXPECT_EQ(scalar("select [当前状态]||'|'||[当前服务对象] from [技师] where [编号]='T01'").toString(), "闲|");
+    EXPECT_EQ(scalar("select [当前状态] from [技师] where [编号]='T02'").toString(), "忙");
+    // The room goes free even though guests still occupy it.
+    EXPECT_EQ(scalar("select [状态] from [手牌房间] where [编号]='101'").toString(), "可供");
+    EXPECT_EQ(scalar("select [提醒标志] from [技师提醒]").toInt(), 1);
+    EXPECT_EQ(reminderList(), QStringList{"1 09:59:00 T01服务到时"});
+    EXPECT_EQ(result.remindersAdded, 1);
+    EXPECT_EQ(result.technicianRooms, QStringList{"101"});
+
+    // An hour later the stopped line keeps its amount and the reminder does not fire again.
+    core::advance(3600);
+    const board::TickResult later = board::RunMinuteTick(dm(), true);
+    EXPECT_DOUBLE_EQ(scalar("select [消费金额] from [顾客消费]").toDouble(), 90.0);
+    EXPECT_EQ(later.remindersAdded, 0);
+    EXPECT_EQ(reminderList().size(), 1);
+}
+
+TEST_F(MinuteTick, RemindersFireOnlyWhenStrictlyPastAndNotYetFired)
+{
+    struct Case
+    {
+        const char* due;
+        int fired;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"2026-01-15 10:00:00", 0, false}, // due exactly now
+        {"2026-01-15 10:00:01", 0, false},
+        {"2026-01-15 09:59:59", 0, true},
+        {"2026-01-14 23:00:00", 0, true},
+        {"2026-01-15 09:00:00", 1, false}, // fired before
+        {"", 0, false},                    // no time to compare
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.due);
+        exec("delete from [技师提醒]");
+        exec("delete from [开房提醒]");
+        exec("update [技师] set [当前状态]='忙'");
+        addTechnicianReminder(c.due, "T01", "", 0, "技师", c.fired);
+        addRoomReminder(c.due, "房间", c.fired);
+        const board::TickResult result = board::RunMinuteTick(dm(), false);
+        EXPECT_EQ(result.remindersAdded, c.fires ? 2 : 0);
+        EXPECT_EQ(count("技师提醒", "[提醒标志]<>0"), c.fires || c.fired ? 1 : 0);
+        EXPECT_EQ(count("开房提醒", "[提醒标志]<>0"), c.fires || c.fired ? 1 : 0);
+        EXPECT_EQ(scalar("select [当前状态] from [技师] where [编号]='T01'").toString(), c.fires ? "闲" : "忙");
+    }
+}
+
+TEST_F(MinuteTick, ReminderListNumbersWhileShowingAndRestartsWhenClosed)
+{
+    exec("insert into [即时提醒] values (7,'08:00:00','old')");
+    addTechnicianReminder("2026-01-15 09:58:00", "T01", "", 0, "技师到时");
+    addRoomReminder("2026-01-15 09:59:00", "101房间已计时:60分钟！");
+    // Window closed: the old list goes, the two of this tick are 1 and 2.
+    board::RunMinuteTick(dm(), false);
+    EXPECT_EQ(reminderList(), (QStringList{"1 09:58:00 技师到时", "2 09:59:00 101房间已计时:60分钟！"}));
+
+    // The window still open: the next one is 3.
+    addRoomReminder("2026-01-15 10:00:30", "第三条");
+    core::advance(60);
+    board::RunMinuteTick(dm(), true);
+    EXPECT_EQ(reminderList().last(), "3 10:00:30 第三条");
+
+    // After the window was closed the list starts again at 1.
+    addRoomReminder("2026-01-15 10:01:30", "第四条");
+    core::advance(60);
+    board::RunMinuteTick(dm(), false);
+    EXPECT_EQ(reminderList(), QStringList{"1 10:01:30 第四条"});
+}
+
+TEST_F(MinuteTick, ExpiredReservationsAreDeletedAndTheirItemsFreed)
+{
+    exec("insert into [手牌房间] ([编号],[名称],[性质],[状态]) values "
+         "('R1','豪华间','包间','预订'),('R2','豪华间','包间','预订'),('R3','豪华间','包间','占用'),"
+         "('R4','豪华间','包间','预订'),('R5','豪华间','包间','停用'),('R6','豪华间','包间','预订')");
+    auto reserve = [this](const QString& room, const QString& state, const QString& hold) {
+        data::Query q(dm().mainADOC, "insert into [预订包间] ([预订状态],[房间编号],[保留时间]) values (:s,:r,:h)");
+        q.bind("s", state);
+        q.bind("r", room);
+        q.bind("h", hold);
+        q.execSQL();
+    };
+    reserve("R1", "预订中", "2026-01-15 09:00:00"); // expired, nothing else: freed
+    reserve("R2", "预订中", "2026-01-15 09:00:00"); // expired, but another waits
+    reserve("R2", "预订中", "2026-01-16 12:00:00");
+    reserve("R3", "已取消", "2026-01-14 09:00:00"); // cancelled rows expire too; occupied stays
+    reserve("R4", "预订中", "2026-01-15 09:59:59"); // the other row is cancelled, so it is freed
+    reserve("R4", "已取消", "2026-01-20 09:00:00");
+    reserve("R5", "预订中", "2026-01-15 08:00:00"); // a stopped item becomes free as well
+    reserve("R6", "预订中", "2026-01-15 10:00:00"); // held until exactly now: kept
+    reserve("X9", "预订中", "2026-01-15 08:00:00"); // names no item
+
+    const board::TickResult result = board::RunMinuteTick(dm(), false);
+
+    EXPECT_EQ(result.expiredRooms, (QStringList{"R1", "R4", "R5", "X9"}));
+    EXPECT_EQ(count("预订包间"), 3);
+    EXPECT_EQ(count("预订包间", "[房间编号]='R2' and [保留时间]='2026-01-16 12:00:00'"), 1);
+    EXPECT_EQ(count("预订包间", "[房间编号]='R4' and [预订状态]='已取消'"), 1);
+    EXPECT_EQ(count("预订包间", "[房间编号]='R6'"), 1);
+    const QString states = scalar("select group_concat([编号]||'='||[状态],' ') from "
+                                  "(select * from [手牌房间] where [编号] like 'R%' order by [编号])")
+                               .toString();
+    EXPECT_EQ(states, "R1=可供 R2=预订 R3=占用 R4=可供 R5=可供 R6=预订");
+    EXPECT_EQ(count("手牌房间", "[编号]='X9'"), 0);
+}
+
+TEST_F(MinuteTick, AFailingTickLeavesTheDatabaseAsItWas)
+{
+    const qint64 line = addTimedLine("2026-01-15 07:50:00");
+    addTechnicianReminder("2026-01-15 09:59:00", "T01", "101", line);
+    addRoomReminder("2026-01-15 09:59:00", "房间");
+    exec("insert into [即时提醒] values (1,'08:00:00','old')");
+    // The last step reads a table that is gone.
+    exec("drop table [预订包间]");
+
+    EXPECT_THROW(board::RunMinuteTick(dm(), false), data::Error);
+
+    EXPECT_DOUBLE_EQ(scalar("select [消费金额] from [顾客消费]").toDouble(), 0.0);
+    EXPECT_EQ(scalar("select [计费方式] from [顾客消费]").toString(), "钟点A");
+    EXPECT_EQ(scalar("select [当前状态] from [技师] where [编号]='T01'").toString(), "忙");
+    EXPECT_EQ(scalar("select [状态] from [手牌房间] where [编号]='101'").toString(), "占用");
+    EXPECT_EQ(count("技师提醒", "[提醒标志]<>0"), 0);
+    EXPECT_EQ(count("开房提醒", "[提醒标志]<>0"), 0);
+    EXPECT_EQ(reminderList(), QStringList{"1 08:00:00 old"});
+}
+
+TEST_F(MinuteTick, ReleaseTechnicianFreesOnlyThatTechnician)
+{
+    exec("update [技师] set [当前状态]='停工' where [编号]='T02'");
+    board::ReleaseTechnician(dm(), "T01");
+    board::ReleaseTechnician(dm(), "nobody");
+    EXPECT_EQ(scalar("select [当前状态]||'|'||[当前服务对象] from [技师] where [编号]='T01'").toString(), "闲|");
+    EXPECT_EQ(scalar("select [当前状态]||'|'||[当前服务对象] from [技师] where [编号]='T02'").toString(),
+              "停工|正在为A02:做足疗服务");
+}
+
+class ShiftRotation : public test::DbTest
+{
+protected:
+    void SetUp() override
+    {
+        test::DbTest::SetUp();
+        exec("insert into [班次] values ('早班','08:00:00','16:00:00',0),('中班','12:00:00','20:00:00',0),"
+             "('固定班','10:00:00','18:00:00',1),('晚班','16:00:00','24:00:00',0)");
+    }
+    void assign(const QString& technician, const QString& shift, const QString& last)
+    {
+        data::Query t(dm().mainADOC, "insert into [技师] ([编号],[服务班次]) values (:b,:s)");
+        t.bind("b", technician);
+        t.bind("s", shift);
+        t.execSQL();
+        data::Query p(dm().mainADOC, "insert into [技师排班] ([排班时间],[技师编号],[服务班次],[起始时间],[终止时间]) "
+                                     "values (:d,:b,:s,'00:00:00','23:59:59')");
+        p.bind("d", last);
+        p.bind("b", technician);
+        p.bind("s", shift);
+        p.execSQL();
+    }
+    QString row(const QString& technician)
+    {
+        return scalar("select p.[排班时间]||'|'||p.[服务班次]||'|'||p.[起始时间]||'|'||p.[终止时间]||'/'||"
+                      "t.[服务班次]||'|'||t.[起始时间]||'|'||t.[终止时间] from [技师排班] p join [技师] t "
+                      "on t.[编号]=p.[技师编号] where p.[技师编号]='" +
+                      technician + "'")
+            .toString();
+    }
+};
+
+TEST_F(ShiftRotation, MovesEachDueTechnicianByTheDaysSinceTheLastRotation)
+{
+    // Rotating shifts: 早班 0, 中班 1, 晚班 2 (固定班 takes no part).
+    assign("T1", "中班", "2026-01-12 00:00:00");   // (1 + 3) mod 3 = 1
+    assign("T2", "早班", "2026-01-14 00:00:00");   // (0 + 1) mod 3 = 1
+    assign("T3", "固定班", "2026-01-10 00:00:00"); // pinned
+    assign("T4", "无此班", "2026-01-14 00:00:00"); // (-1 + 1) mod 3 = 0
+    assign("T5", "晚班", "2026-01-15 00:00:00");   // rotated today already
+    assign("T6", "晚班", "2026-01-13 00:00:00");   // (2 + 2) mod 3 = 1
+
+    EXPECT_EQ(board::RotateShifts(dm(), QDate(2026, 1, 15)), 4);
+
+    const QString today = "2026-01-15 00:00:00";
+    EXPECT_EQ(row("T1"), today + "|中班|12:00:00|20:00:00/中班|12:00:00|20:00:00");
+    EXPECT_EQ(row("T2"), today + "|中班|12:00:00|20:00:00/中班|12:00:00|20:00:00");
+    EXPECT_EQ(row("T3"), "2026-01-10 00:00:00|固定班|00:00:00|23:59:59/固定班|00:00:00|23:59:59");
+    EXPECT_EQ(row("T4"), today + "|早班|08:00:00|16:00:00/早班|08:00:00|16:00:00");
+    EXPECT_EQ(row("T5"), today + "|晚班|00:00:00|23:59:59/晚班|00:00:00|23:59:59");
+    EXPECT_EQ(row("T6"), today + "|中班|12:00:00|20:00:00/中班|12:00:00|20:00:00");
+}
+
+TEST_F(ShiftRotation, NoRotatingShiftRotatesNobody)
+{
+    exec("update [班次] set [不自动轮班]=1");
+    assign("T1", "中班", "2026-01-12 00:00:00");
+    EXPECT_EQ(board::RotateShifts(dm(), QDate(2026, 1, 15)), 0);
+    EXPECT_EQ(row("T1"), "2026-01-12 00:00:00|中班|00:00:00|23:59:59/中班|00:00:00|23:59:59");
+}
+
+TEST_F(ShiftRotation, StartUpRotatesOnlyWithBothSwitchesAndEmptiesTheReminderList)
+{
+    assign("T1", "早班", "2026-01-14 00:00:00");
+    exec("insert into [即时提醒] values (1,'08:00:00','old')");
+    for (const char* switches : {"[启用状态]=1,[自动排班]=0", "[启用状态]=0,[自动排班]=1"}) {
+        SCOPED_TRACE(switches);
+        exec(QStringLiteral("update [技师状态] set ") + switches);
+        board::StartUpWork(dm());
+        EXPECT_EQ(count("即时提醒"), 0);
+        EXPECT_EQ(scalar("select [服务班次] from [技师排班]").toString(), "早班");
+    }
+    exec("update [技师状态] set [启用状态]=1,[自动排班]=1");
+    board::StartUpWork(dm());
+    EXPECT_EQ(scalar("select [服务班次] from [技师排班]").toString(), "中班");
+    // Once a day: a second start the same day leaves it.
+    board::StartUpWork(dm());
+    EXPECT_EQ(scalar("select [服务班次] from [技师]").toString(), "中班");
+}
+
+TEST(BirthdayRule, ListsTheBirthdaysFromTodayUpToTheDaysAheadInThisYear)
+{
+    struct Case
+    {
+        QDate birthday;
+        QDate today;
+        int days;
+        bool listed;
+    };
+    const Case cases[] = {
+        {{1990, 3, 10}, {2026, 3, 10}, 7, true},
+        {{1985, 3, 17}, {2026, 3, 10}, 7, true},
+        {{1985, 3, 18}, {2026, 3, 10}, 7, false},
+        {{1985, 3, 9}, {2026, 3, 10}, 7, false}, // just passed
+        {{2001, 3, 10}, {2026, 3, 10}, 0, true}, // 0 days: today only
+        {{2001, 3, 11}, {2026, 3, 10}, 0, false},
+        {{1970, 12, 31}, {2026, 12, 28}, 7, true},
+        {{1970, 1, 2}, {2026, 12, 28}, 7, false}, // never wraps into the next year
+        {{1970, 1, 1}, {2026, 12, 31}, 30, false},
+        {{2000, 2, 29}, {2026, 2, 25}, 7, false}, // no 29 February this year
+        {{2000, 3, 1}, {2026, 2, 25}, 7, true},
+        {{2000, 2, 29}, {2028, 2, 25}, 7, true},
+        {{}, {2026, 3, 10}, 7, false}, // no birthday
+        {{1990, 3, 10}, {2026, 3, 10}, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.birthday.toString("yyyy-MM-dd") + " on " + c.today.toString("yyyy-MM-dd")).toStdString());
+        EXPECT_EQ(board::BirthdayListed(c.birthday, c.today, c.days), c.listed);
+    }
+}
+
+class BirthdayList : public test::DbTest
+{
+protected:
+    void addMember(const QString& number, const QVariant& birthday)
+    {
+        data::Query q(dm().mainADOC, "insert into [会员信息] ([会员编号],[会员姓名],[电话],[会员等级],[生日]) "
+                                     "values (:b,:n,'13800000000','金卡',:s)");
+        q.bind("b", number);
+        q.bind("n", "会员" + number);
+        q.bind("s", birthday);
+        q.execSQL();
+    }
+};
+
+TEST_F(BirthdayList, RebuildsInMemberOrderWhileTheReminderIsOn)
+{
+    addMember("003", "1990-03-12 00:00:00");
+    addMember("001", "1980-03-17 00:00:00");
+    addMember("002", "1980-03-18 00:00:00");
+    addMember("004", QVariant());
+    exec("insert into [生日提醒] ([会员编号]) values ('old')");
+
+    // Off: the list is left as it was.
+    EXPECT_EQ(board::RebuildBirthdayList(dm(), QDate(2026, 3, 10)), -1);
+    EXPECT_EQ(count("生日提醒"), 1);
+
+    exec("update [会员设置] set [启用提醒]=1,[生日提醒]=7");
+    EXPECT_EQ(board::RebuildBirthdayList(dm(), QDate(2026, 3, 10)), 2);
+    EXPECT_EQ(scalar("select group_concat([会员编号]||'|'||[生日]||'|'||[会员姓名]||'|'||[电话]||'|'||[会员等级],' ') "
+                     "from (select * from [生日提醒] order by rowid)")
+                  .toString(),
+              "001|1980-03-17 00:00:00|会员001|13800000000|金卡 003|1990-03-12 00:00:00|会员003|13800000000|金卡");
+}
+
+} // namespace
