@@ -1,13 +1,19 @@
-// A full rebuild of the board over 91 hand-tag types and 2,000 hand tags.
+// The board and the minute tick over generated data: 91 hand-tag types, 2,000 hand tags and
+// 1,000 open time-billed lines. The tick is also measured against the time its SQL statements
+// spend inside SQLite, so that the overhead of the layers above shows as a ratio.
 #include "board/mainform.h"
+#include "data/clock.h"
 #include "data/connection.h"
 #include "data/datamodule.h"
 #include "data/provision.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
+
+#include <chrono>
 
 #include <memory>
 
@@ -26,6 +32,35 @@ void fillDatabase(TzorvexDMForm& dm)
         type.bind("a", QStringLiteral("类型%1").arg(i));
         type.bind("b", i % 2 ? QStringLiteral("男") : QStringLiteral("女"));
         type.execSQL();
+    }
+    data::Query tariff(dm.mainADOC, "insert into [钟点计费] ([包厢计费类型],[计费单位(分钟)],[单位价格(元)],"
+                                    "[计费时间片(分钟)],[进店后多久开始计费(分钟)],[最高消费],[不足计费单位的计费方法],"
+                                    "[费用1],[开单时间2],[费用2]) values (:a,60,30,15,10,200,:b,5,5,2)");
+    for (int i = 0; i < 4; ++i) {
+        tariff.bind("a", QStringLiteral("钟点%1").arg(i));
+        tariff.bind("b", i % 2 ? QStringLiteral("按一个计费单位计费") : QStringLiteral("按最小计费单位计费"));
+        tariff.execSQL();
+    }
+    data::Query bill(dm.mainADOC, "insert into [顾客开单] ([手牌号],[押金金额],[消费金额],[帐单号],[进店时间],"
+                                  "[结帐标志],[当前状态],[结帐单号]) values (:a,0,0,:b,:c,0,'正在消费','*')");
+    data::Query line(dm.mainADOC, "insert into [顾客消费] ([帐单号],[手牌号],[消费项目],[项目单价],[打折比例],"
+                                  "[消费数量],[消费金额],[消费时间],[服务生],[记帐人],[计费方式],[结帐标志]) "
+                                  "values (:a,:b,'包间费',30,1,1,30,:c,'*','bench',:d,0)");
+    const QDateTime now = core::now();
+    for (int i = 0; i < 1000; ++i) {
+        const QString tag = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
+        const QString number =
+            QStringLiteral("KD%1%2").arg(now.date().toString("yyyyMMdd")).arg(i + 1, 4, 10, QLatin1Char('0'));
+        const QDateTime start = now.addSecs(-60 * (5 + i % 700));
+        bill.bind("a", tag);
+        bill.bind("b", number);
+        bill.bind("c", start);
+        bill.execSQL();
+        line.bind("a", number);
+        line.bind("b", tag);
+        line.bind("c", start);
+        line.bind("d", QStringLiteral("钟点%1").arg(i % 4));
+        line.execSQL();
     }
     for (int i = 0; i < 2000; ++i) {
         const int t91 = i % 91;
@@ -55,10 +90,41 @@ void BM_ReloadBoardItems(benchmark::State& state)
 }
 BENCHMARK(BM_ReloadBoardItems)->Unit(benchmark::kMillisecond);
 
+// Time SQLite itself spends in the statements of one tick.
+qint64 g_sqlNanoseconds = 0;
+int profile(unsigned type, void*, void*, void* x)
+{
+    if (type == SQLITE_TRACE_PROFILE)
+        g_sqlNanoseconds += *static_cast<sqlite3_int64*>(x);
+    return 0;
+}
+
+void BM_MinuteTick(benchmark::State& state)
+{
+    double wall = 0;
+    qint64 sql = 0;
+    for (auto _ : state) {
+        g_sqlNanoseconds = 0;
+        sqlite3_trace_v2(g_dm->mainADOC.handle(), SQLITE_TRACE_PROFILE, profile, nullptr);
+        const auto begin = std::chrono::steady_clock::now();
+        g_form->Timer1Timer();
+        const auto end = std::chrono::steady_clock::now();
+        sqlite3_trace_v2(g_dm->mainADOC.handle(), 0, nullptr, nullptr);
+        wall += std::chrono::duration<double, std::nano>(end - begin).count();
+        sql += g_sqlNanoseconds;
+        // Each tick reprices against a later minute.
+        core::advance(60);
+    }
+    state.counters["sql_ms"] = benchmark::Counter(double(sql) / 1e6 / double(state.iterations()));
+    state.counters["tick_to_sql"] = benchmark::Counter(sql > 0 ? wall / double(sql) : 0);
+}
+BENCHMARK(BM_MinuteTick)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    core::pinTimeZone();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
@@ -68,6 +134,7 @@ int main(int argc, char** argv)
     g_dm = std::make_unique<TzorvexDMForm>();
     g_dm->openDatabase(path, key);
     zorvexDMForm = g_dm.get();
+    core::setNow(QDateTime(QDate(2026, 1, 15), QTime(20, 0, 0)));
     fillDatabase(*g_dm);
     g_form = new TmainForm();
 

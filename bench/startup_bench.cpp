@@ -2,6 +2,7 @@
 // moment the log-in window could show.
 #include "app/forms.h"
 #include "app/startup.h"
+#include "data/clock.h"
 #include "data/datamodule.h"
 #include "data/provision.h"
 
@@ -36,6 +37,7 @@ BENCHMARK(BM_StartUpToLogIn)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
+    core::pinTimeZone();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -12,9 +12,12 @@
 #include "admin/spfjform.h"
 #include "admin/splbform.h"
 #include "admin/spszform.h"
+#include "admin/tcszform.h"
+#include "admin/yhfaform.h"
 #include "app/forms.h"
 #include "board/mainform.h"
 #include "data/datamodule.h"
+#include "data/money.h"
 #include "print/paintgridcell.h"
 #include "ui/datasetmodel.h"
 #include "ui/message.h"
@@ -1378,7 +1381,63 @@ void TxtszForm::BitBtn17Click()
         refuseInUse(QStringLiteral("当前的消费项目不能设置项目提成！"));
         return;
     }
-    // TODO: prepare tcszForm (rules copied into [临时提成设置], ItemCode, ItemCategory) and show it.
+    TtcszForm* f = app::forms().tcszForm;
+    const QString code = row->text(QStringLiteral("项目编码"));
+    const QString category = row->text(QStringLiteral("项目类别"));
+    const QString name = row->text(QStringLiteral("项目名称"));
+    const double price = row->real(QStringLiteral("预设单价"));
+    QStringList types;
+    if (!ui::guarded([&] {
+            data::Dataset& list = dm().ADODS_list;
+            list.setSQL(QStringLiteral("select [技师类型] from [技师类型] order by rowid"));
+            list.open();
+            for (; !list.eof(); list.next())
+                types << list.text(QStringLiteral("技师类型"));
+            list.close();
+        }))
+        return;
+    f->ComboBox1->clear();
+    f->ComboBox1->addItems(types);
+    f->ComboBox1->setCurrentIndex(types.isEmpty() ? -1 : 0);
+    f->Edit1->setText(QStringLiteral("0.00"));
+    f->Edit2->setText(QStringLiteral("0.00"));
+    f->RadioButton1->setChecked(true);
+    f->CheckBox1->setChecked(true);
+    f->Label7->setText(name);
+    f->Label8->setText(core::formatMoney(price) + QStringLiteral("元"));
+
+    // The item's rules go onto the scratch list, where the dialog edits them.
+    qint64 lastKind = 0;
+    bool copied = false;
+    TzorvexDMForm& d = dm();
+    if (!ui::runAction(d.mainADOC, [&] {
+            d.ADODS_tmptcsz.close();
+            data::Query clear(d.mainADOC, QStringLiteral("delete from [临时提成设置]"));
+            clear.execSQL();
+            data::Query copy(d.mainADOC,
+                             QStringLiteral("insert into [临时提成设置] ([技师类型],[轮单提成],[点单提成],[提成类别]) "
+                                            "select [技师类型],[轮单提成],[点单提成],[提成类别] from [提成设置] "
+                                            "where [项目编码]=:xmbm order by rowid"));
+            copy.bind(QStringLiteral("xmbm"), code);
+            copied = copy.execSQL() > 0;
+            d.ADODS_tmptcsz.open();
+            if (copied) {
+                d.ADODS_tmptcsz.setRow(d.ADODS_tmptcsz.recordCount() - 1);
+                lastKind = d.ADODS_tmptcsz.integer(QStringLiteral("提成类别"));
+                d.ADODS_tmptcsz.first();
+            }
+        }))
+        return;
+    ui::setColumnWidths(f->DBGrid1, {60, 60, 60, 0});
+    if (copied) {
+        if (lastKind == 1)
+            f->RadioButton1->setChecked(true);
+        else
+            f->RadioButton2->setChecked(true);
+    }
+    f->ItemCode = code;
+    f->ItemCategory = category;
+    ui::showModal(f);
 }
 
 void TxtszForm::BitBtn19Click()
@@ -1589,7 +1648,26 @@ void TxtszForm::BitBtn33Click()
 
 void TxtszForm::BitBtn5Click()
 {
-    // TODO: prepare yhfaForm (goods list, [临时优惠明细] emptied) and show it.
+    TyhfaForm* f = app::forms().yhfaForm;
+    f->Edit1->clear();
+    f->Edit2->clear();
+    f->Edit3->clear();
+    f->CurrencyEdit1->setValue(0);
+    f->CheckBox1->setChecked(false);
+    f->CheckBox2->setChecked(false);
+    TzorvexDMForm& d = dm();
+    if (!ui::runAction(d.mainADOC, [&] {
+            d.ADODS_xfyhsp.close();
+            d.ADODS_xfyhsp.open();
+            d.ADODS_tmpyhmx.close();
+            data::Query clear(d.mainADOC, QStringLiteral("delete from [临时优惠明细]"));
+            clear.execSQL();
+            d.ADODS_tmpyhmx.open();
+        }))
+        return;
+    ui::setColumnWidths(f->DBGrid1, {80, 90, 60});
+    ui::setColumnWidths(f->DBGrid2, {90, 90, 80});
+    ui::showModal(f);
 }
 
 // ---- Discount-scheme panel ----

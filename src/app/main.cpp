@@ -1,6 +1,7 @@
 // 澜岳休闲洗浴管理系统: program entry.
 #include "app/settings.h"
 #include "app/startup.h"
+#include "data/clock.h"
 
 #include <QApplication>
 #include <QFile>
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    core::pinTimeZone();
     // The input method chosen in the settings is the platform module of the whole run; Qt reads
     // it when the application object is created.
     const QFileInfo program(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));

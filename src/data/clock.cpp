@@ -25,6 +25,12 @@ QDate today()
     return now().date();
 }
 
+void pinTimeZone()
+{
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+}
+
 void setNow(const QDateTime& fixed)
 {
     fixedNow() = fixed;

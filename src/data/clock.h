@@ -10,4 +10,8 @@ QDate today();
 void setNow(const QDateTime& fixed); // an invalid value returns to the system clock
 void advance(qint64 seconds);        // moves a fixed clock forward
 
+// Names the local time zone once for the process (TZ), so that the C library does not look the
+// zone file up again on every local-time conversion; the minute tick converts thousands of times.
+void pinTimeZone();
+
 } // namespace core
