@@ -10,9 +10,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 
 TLoginForm::TLoginForm(QWidget* parent) : QDialog(parent)
@@ -124,6 +126,9 @@ void TLoginForm::BitBtn1Click()
     if (f.userinfoForm)
         f.userinfoForm->CompanyName = company;
     f.mainForm->setStatusPanel(0, QStringLiteral(" 操作人员：") + CurrentOperator);
+    // Without a window manager to honour the request, fill the screen ourselves.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        f.mainForm->setGeometry(screen->availableGeometry());
     f.mainForm->showMaximized();
     f.mainForm->afterLogin();
 }

@@ -2,6 +2,7 @@
 
 #include "data/connection.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 
 namespace ui {
@@ -48,6 +49,17 @@ QMessageBox::StandardButton message(const QString& text, const QString& caption,
     if (g_script)
         return g_script->reply({text, caption, icon, buttons});
     QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
+    // The buttons speak the program's language whatever translations the machine has.
+    const struct
+    {
+        QMessageBox::StandardButton button;
+        const char* text;
+    } captions[] = {
+        {QMessageBox::Ok, "确定"}, {QMessageBox::Cancel, "取消"}, {QMessageBox::Yes, "是"}, {QMessageBox::No, "否"}};
+    for (const auto& c : captions) {
+        if (QAbstractButton* b = box.button(c.button))
+            b->setText(QString::fromUtf8(c.text));
+    }
     return QMessageBox::StandardButton(box.exec());
 }
 
