@@ -11,6 +11,7 @@
 TsrfForm::TsrfForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("srfForm"));
+    settingsFile = app::settingsPath();
     setWindowTitle(QStringLiteral("设置输入法"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
@@ -37,7 +38,7 @@ TsrfForm::TsrfForm(QWidget* parent) : QDialog(parent)
 
 void TsrfForm::BitBtn1Click()
 {
-    app::setInputMethodName(app::settingsPath(), ComboBox1->currentText().trimmed());
+    app::setInputMethodName(settingsFile, ComboBox1->currentText().trimmed());
     accept();
 }
 

@@ -12,6 +12,9 @@ class TsrfForm : public QDialog
 public:
     explicit TsrfForm(QWidget* parent = nullptr);
 
+    // The settings file written by 确定; the program's own unless a caller names another.
+    QString settingsFile;
+
     QComboBox* ComboBox1;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;

@@ -244,3 +244,18 @@ TEST_F(LoginTest, PicturesOfTheLogInAndTheSplash)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LoginTest, InputMethodMarksTheListedTextBoxesOnly)
+{
+    app::ApplyInputMethod("fcitx");
+    auto* company = app::forms().userinfoForm->findChild<QLineEdit*>("Edit5");
+    ASSERT_NE(company, nullptr);
+    EXPECT_EQ(company->property("inputMethod").toString(), "fcitx");
+    EXPECT_FALSE(login->Edit1->property("inputMethod").isValid()) << "no window of the shell takes it";
+    app::ApplyInputMethod(QString());
+    EXPECT_EQ(company->property("inputMethod").toString(), "");
+}
+
+} // namespace
