@@ -33,6 +33,8 @@ QDoubleSpinBox* moneyBox(QWidget* parent, const QString& name)
     box->setRange(-99999999.99, 99999999.99);
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setAlignment(Qt::AlignRight);
+    // A box left empty counts as 0, not as the value it held before.
+    box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     return box;
 }
 

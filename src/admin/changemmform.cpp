@@ -25,6 +25,8 @@ TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent)
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
         edit->setEchoMode(QLineEdit::Password);
+        // One "*" per character, whatever the style's own mask.
+        edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
         form->addRow(QString::fromUtf8(captions[i]), edit);
         *boxes[i] = edit;
     }

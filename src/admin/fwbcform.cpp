@@ -63,7 +63,12 @@ void TfwbcForm::BitBtn1Click()
         admin::refuse(Edit1, QStringLiteral("班次名称不能为空！"), QMessageBox::Critical);
         return;
     }
-    if (IsNew && admin::exists(QStringLiteral("select count(*) from [班次] where [班次]=:v"), name)) {
+    bool taken = false;
+    if (IsNew && !ui::guarded([&] {
+            taken = admin::exists(QStringLiteral("select count(*) from [班次] where [班次]=:v"), name);
+        }))
+        return;
+    if (taken) {
         admin::refuse(Edit1, QStringLiteral("该班次名称已存在！"), QMessageBox::Critical);
         return;
     }
@@ -88,7 +93,8 @@ void TfwbcForm::BitBtn1Click()
     });
     if (!done)
         return;
-    admin::reopenSettingsGrid(&TxtszForm::DBGrid5, dm.ADODS_bc);
+    if (!ui::guarded([&] { admin::reopenSettingsGrid(&TxtszForm::DBGrid5, dm.ADODS_bc); }))
+        return;
     accept();
 }
 

@@ -54,7 +54,12 @@ void TfwsdjForm::BitBtn1Click()
         admin::refuse(Edit2, QStringLiteral("技师类型不能为空！"), QMessageBox::Critical);
         return;
     }
-    if (IsNew && admin::exists(QStringLiteral("select count(*) from [技师类型] where [类型编号]=:v"), number)) {
+    bool taken = false;
+    if (IsNew && !ui::guarded([&] {
+            taken = admin::exists(QStringLiteral("select count(*) from [技师类型] where [类型编号]=:v"), number);
+        }))
+        return;
+    if (taken) {
         admin::refuse(Edit1, QStringLiteral("重复的类型编号！"), QMessageBox::Critical);
         return;
     }
@@ -70,7 +75,8 @@ void TfwsdjForm::BitBtn1Click()
     });
     if (!done)
         return;
-    admin::reopenSettingsGrid(&TxtszForm::DBGrid6, dm.ADODS_jslx);
+    if (!ui::guarded([&] { admin::reopenSettingsGrid(&TxtszForm::DBGrid6, dm.ADODS_jslx); }))
+        return;
     accept();
 }
 

@@ -21,8 +21,11 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name, bool password)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    if (password)
+    if (password) {
         edit->setEchoMode(QLineEdit::Password);
+        // One "*" per character, whatever the style's own mask.
+        edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    }
     return edit;
 }
 

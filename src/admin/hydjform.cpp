@@ -30,6 +30,8 @@ ThydjForm::ThydjForm(QWidget* parent) : QDialog(parent)
     RxSpinEdit1 = new QSpinBox(this);
     RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
     RxSpinEdit1->setRange(0, 9999);
+    // An emptied count is 0, so the level is saved without a limit.
+    RxSpinEdit1->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     Label5 = new QLabel(QStringLiteral("注：0.8即为八折，1为不打折"), this);
     Label5->setObjectName(QStringLiteral("Label5"));
     label("会员等级：", 0, 0);
@@ -70,11 +72,15 @@ void ThydjForm::BitBtn1Click()
     }
     TzorvexDMForm& dm = *zorvexDMForm;
     if (IsNew) {
-        dm.ADOQ_hydjxx.close();
-        dm.ADOQ_hydjxx.bind(QStringLiteral("hydj"), level);
-        dm.ADOQ_hydjxx.open();
-        const bool found = !dm.ADOQ_hydjxx.isEmpty();
-        dm.ADOQ_hydjxx.close();
+        bool found = false;
+        if (!ui::guarded([&] {
+                dm.ADOQ_hydjxx.close();
+                dm.ADOQ_hydjxx.bind(QStringLiteral("hydj"), level);
+                dm.ADOQ_hydjxx.open();
+                found = !dm.ADOQ_hydjxx.isEmpty();
+                dm.ADOQ_hydjxx.close();
+            }))
+            return;
         if (found) {
             admin::refuse(Edit1, QStringLiteral("该会员等级已存在！"), QMessageBox::Critical);
             return;
@@ -107,7 +113,8 @@ void ThydjForm::BitBtn1Click()
     });
     if (!done)
         return;
-    admin::reopenSettingsGrid(&TxtszForm::DBGrid8, dm.ADODS_hydj);
+    if (!ui::guarded([&] { admin::reopenSettingsGrid(&TxtszForm::DBGrid8, dm.ADODS_hydj); }))
+        return;
     accept();
 }
 

@@ -143,7 +143,12 @@ void TjflxForm::BitBtn1Click()
         admin::refuse(Edit5, QStringLiteral("最小计费单位不能大于基本计费单位！"), QMessageBox::Warning);
         return;
     }
-    if (IsNew && admin::exists(QStringLiteral("select count(*) from [钟点计费] where [包厢计费类型]=:v"), name)) {
+    bool taken = false;
+    if (IsNew && !ui::guarded([&] {
+            taken = admin::exists(QStringLiteral("select count(*) from [钟点计费] where [包厢计费类型]=:v"), name);
+        }))
+        return;
+    if (taken) {
         admin::refuse(Edit3, QStringLiteral("该计费类型名称已存在！"), QMessageBox::Critical);
         return;
     }
@@ -178,7 +183,8 @@ void TjflxForm::BitBtn1Click()
     });
     if (!done)
         return;
-    admin::reopenSettingsGrid(&TxtszForm::DBGrid10, dm.ADODS_zdjf);
+    if (!ui::guarded([&] { admin::reopenSettingsGrid(&TxtszForm::DBGrid10, dm.ADODS_zdjf); }))
+        return;
     accept();
 }
 

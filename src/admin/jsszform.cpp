@@ -72,7 +72,12 @@ void TjsszForm::BitBtn1Click()
         admin::refuse(Edit1, QStringLiteral("技师编号不能为空！"), QMessageBox::Critical);
         return;
     }
-    if (IsNew && admin::exists(QStringLiteral("select count(*) from [技师] where [编号]=:v"), number)) {
+    bool taken = false;
+    if (IsNew && !ui::guarded([&] {
+            taken = admin::exists(QStringLiteral("select count(*) from [技师] where [编号]=:v"), number);
+        }))
+        return;
+    if (taken) {
         admin::refuse(Edit1, QStringLiteral("该技师编号已存在！"), QMessageBox::Critical);
         return;
     }
@@ -103,7 +108,8 @@ void TjsszForm::BitBtn1Click()
     });
     if (!done)
         return;
-    admin::reopenSettingsGrid(&TxtszForm::DBGrid7, dm.ADODS_js);
+    if (!ui::guarded([&] { admin::reopenSettingsGrid(&TxtszForm::DBGrid7, dm.ADODS_js); }))
+        return;
     accept();
 }
 

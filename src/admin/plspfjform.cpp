@@ -88,7 +88,6 @@ void TplspfjForm::BitBtn1Click()
         admin::refuse(ComboBox1, QStringLiteral("所属项目不合法！"), QMessageBox::Critical);
         return;
     }
-    const QStringList numbers = admin::batchNumbers(first, last, Edit3->text().trimmed(), RadioButton1->isChecked());
     const bool room = nature == QStringLiteral("包间");
     TzorvexDMForm& dm = *zorvexDMForm;
     dm.ADODS_spfj.close();
@@ -97,6 +96,9 @@ void TplspfjForm::BitBtn1Click()
     // The whole batch lands together: a number that exists already (the unique index) leaves
     // every table as it was.
     const bool saved = ui::runAction(dm.mainADOC, [&] {
+        // Built in here: a range too large for memory ends with the error message, not a crash.
+        const QStringList numbers =
+            admin::batchNumbers(first, last, Edit3->text().trimmed(), RadioButton1->isChecked());
         const QString area = Edit4->text().trimmed();
         for (const QString& number : numbers)
             admin::change(

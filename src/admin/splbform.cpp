@@ -43,7 +43,13 @@ void TsplbForm::BitBtn1Click()
         admin::refuse(Edit1, QStringLiteral("商品类别名称不能为空！"), QMessageBox::Critical);
         return;
     }
-    if (IsNew && admin::exists(QStringLiteral("select count(*) from [商品类别] where [商品类别]=:v"), name)) {
+    bool taken = false;
+    // A read that fails shows the database error and ends the save, as a write would.
+    if (IsNew && !ui::guarded([&] {
+            taken = admin::exists(QStringLiteral("select count(*) from [商品类别] where [商品类别]=:v"), name);
+        }))
+        return;
+    if (taken) {
         admin::refuse(Edit1, QStringLiteral("该商品类别名称已存在！"), QMessageBox::Critical);
         return;
     }
@@ -61,7 +67,8 @@ void TsplbForm::BitBtn1Click()
     });
     if (!done)
         return;
-    admin::reopenSettingsGrid(&TxtszForm::DBGrid3, dm.ADODS_splb);
+    if (!ui::guarded([&] { admin::reopenSettingsGrid(&TxtszForm::DBGrid3, dm.ADODS_splb); }))
+        return;
     accept();
 }
 

@@ -89,7 +89,12 @@ void TspszForm::BitBtn1Click()
         admin::refuse(ComboBox2, QStringLiteral("项目类别不能为空！"), QMessageBox::Critical);
         return;
     }
-    if (IsNew && admin::exists(QStringLiteral("select count(*) from [商品信息] where [项目编码]=:v"), code)) {
+    bool taken = false;
+    if (IsNew && !ui::guarded([&] {
+            taken = admin::exists(QStringLiteral("select count(*) from [商品信息] where [项目编码]=:v"), code);
+        }))
+        return;
+    if (taken) {
         admin::refuse(Edit1, QStringLiteral("该项目编码已存在！"), QMessageBox::Critical);
         return;
     }
@@ -125,7 +130,8 @@ void TspszForm::BitBtn1Click()
     });
     if (!done)
         return;
-    admin::reopenSettingsGrid(&TxtszForm::DBGrid4, dm.ADODS_spxx);
+    if (!ui::guarded([&] { admin::reopenSettingsGrid(&TxtszForm::DBGrid4, dm.ADODS_spxx); }))
+        return;
     accept();
 }
 

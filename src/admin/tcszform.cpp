@@ -109,17 +109,18 @@ void TtcszForm::SpeedButton1Click()
         Edit1->setText(QStringLiteral("0"));
     if (Edit2->text().isEmpty())
         Edit2->setText(QStringLiteral("0"));
+    // Each box is read and, for a ratio, tested in turn: a refused first box is reported before
+    // the second one is read.
     double rotation = 0;
-    double requested = 0;
-    if (!ui::guarded([&] {
-            rotation = admin::numberOf(Edit1);
-            requested = admin::numberOf(Edit2);
-        }))
+    if (!ui::guarded([&] { rotation = admin::numberOf(Edit1); }))
         return;
     if (RadioButton2->isChecked() && rotation > 1) {
         admin::refuse(Edit1, kRatioRefusal, QMessageBox::Warning);
         return;
     }
+    double requested = 0;
+    if (!ui::guarded([&] { requested = admin::numberOf(Edit2); }))
+        return;
     if (RadioButton2->isChecked() && requested > 1) {
         admin::refuse(Edit2, kRatioRefusal, QMessageBox::Warning);
         return;

@@ -854,6 +854,12 @@ void TxtszForm::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+void TxtszForm::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}
+
 void TxtszForm::FormClose()
 {
     if (!zorvexDMForm)
@@ -1283,12 +1289,13 @@ void TxtszForm::BitBtn13Click()
         return;
     f->ComboBox1->setCurrentIndex(0);
     f->ComboBox2->setCurrentIndex(f->ComboBox2->count() > 0 ? 0 : -1);
+    // The boxes first: clearing "允许兑换" writes "0" into Edit5, which must start empty.
+    f->CheckBox1->setChecked(false);
+    f->CheckBox2->setChecked(false);
     for (QLineEdit* e : {f->Edit1, f->Edit2, f->Edit3, f->Edit4, f->Edit5})
         e->clear();
     f->CurrencyEdit1->setValue(0);
     f->CurrencyEdit2->setValue(0);
-    f->CheckBox1->setChecked(false);
-    f->CheckBox2->setChecked(false);
     f->Edit5->setEnabled(false);
     f->Edit1->setEnabled(true);
     f->IsNew = true;
@@ -1322,12 +1329,13 @@ void TxtszForm::BitBtn14Click()
         return;
     f->ComboBox1->setCurrentIndex(0);
     f->ComboBox2->setCurrentIndex(f->ComboBox2->count() > 0 ? 0 : -1);
+    // The boxes first: clearing "允许兑换" writes "0" into Edit5, which must start empty.
+    f->CheckBox1->setChecked(false);
+    f->CheckBox2->setChecked(false);
     for (QLineEdit* e : {f->Edit1, f->Edit2, f->Edit3, f->Edit4, f->Edit5})
         e->clear();
     f->CurrencyEdit1->setValue(0);
     f->CurrencyEdit2->setValue(0);
-    f->CheckBox1->setChecked(false);
-    f->CheckBox2->setChecked(false);
     f->Edit5->setEnabled(false);
     f->Edit1->setText(code);
     f->ComboBox2->setCurrentIndex(f->ComboBox2->findText(row->text(QStringLiteral("项目类别"))));
@@ -1752,25 +1760,26 @@ void TxtszForm::BitBtn4Click()
     d.ADODS_spxx.close();
     ui::runAction(d.mainADOC, [&] {
         const QVariantMap type = {{QStringLiteral("mc"), name}, {QStringLiteral("xz"), nature}};
-        if (nature == kRoom) {
-            if (admin::isReservedCategory(name)) {
-                // A room type named like a system category takes only its rooms' own items with it;
-                // the category, its goods and its rules stay.
-                admin::change(QStringLiteral("delete from [商品信息] where [项目类别]=:mc and [项目编码] in "
-                                             "(select [编号] from [手牌房间] where [名称]=:mc and [性质]=:xz) "
-                                             "and [项目编码] not in ('001','002')"),
-                              type);
-            } else {
-                admin::change(QStringLiteral("delete from [提成设置] where [项目类别]=:mc"),
-                              {{QStringLiteral("mc"), name}});
-                admin::change(QStringLiteral("delete from [商品类别] where [商品类别]=:mc"),
-                              {{QStringLiteral("mc"), name}});
-                admin::change(QStringLiteral("delete from [商品信息] where [项目类别]=:mc and [项目编码] not in "
-                                             "('001','002')"),
-                              {{QStringLiteral("mc"), name}});
-            }
+        const bool room = nature == kRoom;
+        const bool reserved = admin::isReservedCategory(name);
+        if (room && reserved) {
+            // A room type named like a system category takes only its rooms' own items with it
+            // (found through the rooms, so before they go); the category, its goods and its rules stay.
+            admin::change(QStringLiteral("delete from [商品信息] where [项目类别]=:mc and [项目编码] in "
+                                         "(select [编号] from [手牌房间] where [名称]=:mc and [性质]=:xz) "
+                                         "and [项目编码] not in ('001','002')"),
+                          type);
         }
         admin::change(QStringLiteral("delete from [手牌房间] where [性质]=:xz and [名称]=:mc"), type);
+        if (room && !reserved) {
+            admin::change(QStringLiteral("delete from [提成设置] where [项目类别]=:mc"),
+                          {{QStringLiteral("mc"), name}});
+            admin::change(QStringLiteral("delete from [商品类别] where [商品类别]=:mc"),
+                          {{QStringLiteral("mc"), name}});
+            admin::change(QStringLiteral("delete from [商品信息] where [项目类别]=:mc and [项目编码] not in "
+                                         "('001','002')"),
+                          {{QStringLiteral("mc"), name}});
+        }
         admin::change(QStringLiteral("delete from [房间类型] where [编号]=:bh"), {{QStringLiteral("bh"), typeId}});
     });
     // Whatever happened, the grids show what the database holds now.

@@ -205,6 +205,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Esc ends the dialog without a close event: the datasets and filters are closed there too.
+    void done(int result) override;
 
 private:
     void buildPage0();

@@ -185,7 +185,12 @@ void TyhfaForm::BitBtn1Click()
     const int row = m_goods->mapToSource(current).row();
     const QString code = dm.ADODS_xfyhsp.value(row, 0).toString();
     const QString name = dm.ADODS_xfyhsp.value(row, 1).toString();
-    if (admin::exists(QStringLiteral("select count(*) from [临时优惠明细] where [项目编码]=:v"), code)) {
+    bool listed = false;
+    if (!ui::guarded([&] {
+            listed = admin::exists(QStringLiteral("select count(*) from [临时优惠明细] where [项目编码]=:v"), code);
+        }))
+        return;
+    if (listed) {
         admin::refuse(nullptr, QStringLiteral("此商品项目已添加！"), QMessageBox::Warning);
         return;
     }
@@ -209,13 +214,20 @@ void TyhfaForm::BitBtn2Click()
         admin::refuse(Edit2, QStringLiteral("方案名称不能为空！"), QMessageBox::Critical);
         return;
     }
-    if (admin::exists(QStringLiteral("select count(*) from [优惠方案] where [方案名称]=:v"), name)) {
+    bool taken = false;
+    bool empty = true;
+    if (!ui::guarded([&] {
+            taken = admin::exists(QStringLiteral("select count(*) from [优惠方案] where [方案名称]=:v"), name);
+            data::Query scratch(zorvexDMForm->mainADOC, QStringLiteral("select count(*) from [临时优惠明细]"));
+            scratch.open();
+            empty = scratch.field(0).toLongLong() == 0;
+        }))
+        return;
+    if (taken) {
         admin::refuse(Edit2, QStringLiteral("此方案名称已存在！"), QMessageBox::Critical);
         return;
     }
-    data::Query scratch(zorvexDMForm->mainADOC, QStringLiteral("select count(*) from [临时优惠明细]"));
-    scratch.open();
-    if (scratch.field(0).toLongLong() == 0) {
+    if (empty) {
         admin::refuse(nullptr, QStringLiteral("请添加相应优惠项目！"), QMessageBox::Warning);
         return;
     }
@@ -234,13 +246,17 @@ void TyhfaForm::BitBtn2Click()
     });
     if (!done)
         return;
-    admin::reopenSettingsGrid(&TxtszForm::DBGrid9, dm.ADODS_yhfa);
-    // The items grid shows the first scheme, or nothing when there is none.
-    const QString first = dm.ADODS_yhfa.isOpen() && !dm.ADODS_yhfa.isEmpty() ? dm.ADODS_yhfa.value(0, 0).toString()
-                                                                             : QStringLiteral("XXXYYYZZZ");
-    dm.ADOQ_yhmx.close();
-    dm.ADOQ_yhmx.bind(QStringLiteral("famc"), first);
-    admin::reopenSettingsGrid(&TxtszForm::DBGrid11, dm.ADOQ_yhmx);
+    if (!ui::guarded([&] {
+            admin::reopenSettingsGrid(&TxtszForm::DBGrid9, dm.ADODS_yhfa);
+            // The items grid shows the first scheme, or nothing when there is none.
+            const QString first = dm.ADODS_yhfa.isOpen() && !dm.ADODS_yhfa.isEmpty()
+                                      ? dm.ADODS_yhfa.value(0, 0).toString()
+                                      : QStringLiteral("XXXYYYZZZ");
+            dm.ADOQ_yhmx.close();
+            dm.ADOQ_yhmx.bind(QStringLiteral("famc"), first);
+            admin::reopenSettingsGrid(&TxtszForm::DBGrid11, dm.ADOQ_yhmx);
+        }))
+        return;
     accept();
 }
 

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +36,8 @@ TLoginForm::TLoginForm(QWidget* parent) : QDialog(parent)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setEchoMode(QLineEdit::Password);
+    // One "*" per character, whatever the style's own mask.
+    Edit1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     BitBtn1 = new QPushButton(QStringLiteral("用户登陆"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);
@@ -141,6 +144,17 @@ void TLoginForm::BitBtn2Click()
 void TLoginForm::reject()
 {
     close();
+}
+
+void TLoginForm::keyPressEvent(QKeyEvent* event)
+{
+    // Esc would reject the dialog, and closing this window ends the program: only the title
+    // bar and 关闭系统 do that.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TLoginForm::closeEvent(QCloseEvent* event)

@@ -413,9 +413,8 @@ void TmainForm::showRoomInformation(const QString& no)
     const QString state = room.text(QStringLiteral("状态"));
     const QString persons = room.text(QStringLiteral("人数"));
     const QString guests = room.text(QStringLiteral("来宾手牌"));
-    const bool found = room.hasRow();
     room.close();
-    if (!found || state == kStates[0])
+    if (state == kStates[0])
         return;
     Label15->setText(persons);
     Panel12->setText(no + QStringLiteral("包间  消费清单    ") + guests);

@@ -16,4 +16,10 @@ QPixmap bannerPicture(int mode);
 // The picture of the 系统设置 tool button.
 QPixmap settingsPicture();
 
+// The animated picture at the foot of the main window's left panel: steam over a bath, one frame
+// of kAnimationFrames (kAnimationSize high, 160 wide); the index wraps.
+inline constexpr int kAnimationFrames = 12;
+inline constexpr int kAnimationSize = 64;
+QPixmap animationFrame(int index);
+
 } // namespace board

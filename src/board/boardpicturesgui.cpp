@@ -136,4 +136,48 @@ QPixmap settingsPicture()
     return picture;
 }
 
+QPixmap animationFrame(int index)
+{
+    const int frame = ((index % kAnimationFrames) + kAnimationFrames) % kAnimationFrames;
+    const int width = 160;
+    QPixmap picture(width, kAnimationSize);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // Three plumes of steam drift up and sway; each frame moves them one step of a full cycle.
+    const qreal phase = 2 * M_PI * frame / kAnimationFrames;
+    for (int plume = 0; plume < 3; ++plume) {
+        const qreal x0 = 56 + plume * 24;
+        QPainterPath path;
+        for (int step = 0; step <= 16; ++step) {
+            const qreal y = 38 - step * 2.2;
+            const qreal x = x0 + 4 * qSin(phase + plume * 2.1 + step * 0.45);
+            if (step == 0)
+                path.moveTo(x, y);
+            else
+                path.lineTo(x, y);
+        }
+        QColor steam(150, 175, 205);
+        steam.setAlphaF(0.55 + 0.35 * qSin(phase + plume));
+        p.setPen(QPen(steam, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+
+    // The bath with its water.
+    const QRectF tub(36, 40, 88, 20);
+    QLinearGradient water(tub.topLeft(), tub.bottomLeft());
+    water.setColorAt(0, QColor(120, 190, 245));
+    water.setColorAt(1, QColor(40, 110, 200));
+    p.setPen(QPen(QColor(30, 80, 150), 2));
+    p.setBrush(water);
+    p.drawRoundedRect(tub, 9, 9);
+    p.setPen(QPen(QColor(255, 255, 255, 170), 1.5));
+    const qreal ripple = 3 * qSin(phase);
+    p.drawLine(QPointF(48 + ripple, 46), QPointF(70 + ripple, 46));
+    p.drawLine(QPointF(90 - ripple, 49), QPointF(110 - ripple, 49));
+    return picture;
+}
+
 } // namespace board

@@ -32,6 +32,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
 
 // The banner reports where it was pressed; the mode follows the half.
@@ -60,12 +62,20 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
     createMenus();
     createBoardControls();
 
+    // Three panels: a fixed line, the operator, the company (400, 160 and 300 pixels).
+    StatusBar1 = statusBar();
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    m_fixedPanel = new QLabel(QStringLiteral(" 澜岳休闲洗浴管理系统  祝您生意兴隆！"), this);
+    m_fixedPanel->setObjectName(QStringLiteral("StatusPanel0"));
+    m_fixedPanel->setFixedWidth(400);
+    StatusBar1->addWidget(m_fixedPanel);
     for (int i = 0; i < 2; ++i) {
         m_panels[i] = new QLabel(this);
         m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
-        statusBar()->addWidget(m_panels[i], i == 0 ? 0 : 1);
+        StatusBar1->addWidget(m_panels[i], i == 0 ? 0 : 1);
     }
-    m_panels[0]->setMinimumWidth(220);
+    m_panels[0]->setFixedWidth(160);
+    m_panels[1]->setMinimumWidth(300);
 
     SelectedBoardItem = nullptr;
     BoardMode = 1;
@@ -190,6 +200,17 @@ void TmainForm::createBoardControls()
     connect(Edit1, &QLineEdit::returnPressed, this, [this] { Edit1KeyPress(Qt::Key_Return); });
     leftLayout->addWidget(Edit1);
     leftLayout->addStretch(1);
+    Animate1 = label("Animate1");
+    Animate1->setAlignment(Qt::AlignCenter);
+    Animate1->setFixedHeight(board::kAnimationSize);
+    leftLayout->addWidget(Animate1);
+    auto frame = std::make_shared<int>(0);
+    auto animate = [this, frame] { Animate1->setPixmap(board::animationFrame((*frame)++ % board::kAnimationFrames)); };
+    animate();
+    auto* animation = new QTimer(this);
+    animation->setObjectName(QStringLiteral("AnimationTimer"));
+    connect(animation, &QTimer::timeout, this, animate);
+    animation->start(150);
     outer->addWidget(left);
 
     // Right part: banner, board, consumption panel.
@@ -304,6 +325,7 @@ void TmainForm::createMenus()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     QMenu* maintenance = menuBar()->addMenu(QStringLiteral("系统维护"));
     maintenance->setObjectName(QStringLiteral("N2"));
     N11 = item(maintenance, QStringLiteral("N11"), QStringLiteral("操作权限"), &TmainForm::N11Click);
@@ -328,12 +350,13 @@ QString TmainForm::titleFor(const QString& companyName)
 
 void TmainForm::setStatusPanel(int panel, const QString& text)
 {
-    m_panels[panel]->setText(text);
+    if (panel >= 0 && panel < 2)
+        m_panels[panel]->setText(text);
 }
 
 QString TmainForm::statusPanel(int panel) const
 {
-    return m_panels[panel]->text();
+    return panel >= 0 && panel < 2 ? m_panels[panel]->text() : QString();
 }
 
 void TmainForm::N5Click()

@@ -10,6 +10,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
+class QStatusBar;
 class QTabWidget;
 class QTableView;
 class QTimer;
@@ -24,7 +25,7 @@ public:
     explicit TmainForm(QWidget* parent = nullptr);
 
     static QString titleFor(const QString& companyName);
-    // Status-bar panels: 0 the operator, 1 the company.
+    // Status-bar panels after the fixed line: 0 the operator, 1 the company.
     void setStatusPanel(int panel, const QString& text);
     QString statusPanel(int panel) const;
 
@@ -106,6 +107,8 @@ public:
     QToolButton* SpeedButton1 = nullptr; // 显示全部
     QToolButton* SpeedButton2 = nullptr; // 过滤状态
     QTableView* DBGrid1 = nullptr;
+    QLabel* Animate1 = nullptr; // the animated picture at the foot of the left panel
+    QStatusBar* StatusBar1 = nullptr;
     QMenu* PopupMenu1 = nullptr; // on the views while they show hand tags
     QMenu* PopupMenu2 = nullptr; // on the views while they show rooms
     QMenu* PopupMenu3 = nullptr; // state filters
@@ -189,6 +192,7 @@ private:
     QList<BoardTabType> m_tabTypes;
     // Asks before leaving; on OK backs up and closes the log-in window, which ends the program.
     bool confirmExit();
+    QLabel* m_fixedPanel = nullptr;
     QLabel* m_panels[2] = {nullptr, nullptr};
     bool m_leaving = false;
 };

@@ -102,6 +102,12 @@ void TmrtxForm::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+void TmrtxForm::reject()
+{
+    FormClose();
+    QDialog::reject();
+}
+
 void TmrtxForm::showEvent(QShowEvent* event)
 {
     Image1->setVisible(true);

@@ -25,6 +25,9 @@ public slots:
     void BitBtn1Click();
     void Timer1Timer();
 
+    // Esc closes the window like its title bar.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -34,6 +34,11 @@ void TmainForm::Timer1Timer()
 {
     if (g_ticking || !zorvexDMForm || !zorvexDMForm->mainADOC.isOpen())
         return;
+    // A user action whose transaction is still open (a box it shows runs an event loop) is not
+    // interrupted: the tick would join its transaction, and either one's failure would roll
+    // back the other. The next minute catches up.
+    if (zorvexDMForm->mainADOC.transactionDepth() > 0)
+        return;
     TickGuard guard;
     TzorvexDMForm& dm = *zorvexDMForm;
     TtxckForm* reminders = app::forms().txckForm;

@@ -50,11 +50,11 @@ void ShowReminderWindow()
     zorvexDMForm->ADODS_jstx.open();
     ui::setColumnWidths(window->DBGrid1, {30, 60, 250});
 
+    // Outer sizes, title bar and borders included, so the bottom edge ends above the main
+    // window's bottom; the frame is known once the window has been shown.
     const QRect frame = main->frameGeometry();
-    const int left = frame.x() + frame.width() - window->width() - 5;
-    const int last = frame.height() - window->height() - 10;
-    for (int top = frame.height(); top >= last; top -= 5) {
-        window->move(left, frame.y() + top);
+    for (int top = frame.height(); top >= frame.height() - window->frameGeometry().height() - 10; top -= 5) {
+        window->move(frame.x() + frame.width() - window->frameGeometry().width() - 5, frame.y() + top);
         window->show();
     }
 }

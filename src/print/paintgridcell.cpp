@@ -39,6 +39,23 @@ void PaintGridCell::paint(QPainter* painter, const QStyleOptionViewItem& option,
         DBGrid1DrawColumnCell(painter, option, index);
 }
 
+QString PaintGridCell::displayText(const QVariant& value, const QLocale& locale) const
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return value.toString();
+    default:
+        return QStyledItemDelegate::displayText(value, locale);
+    }
+}
+
 void PaintGridCell::DBGrid1DrawDataCell(QPainter* painter, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const
 {

@@ -37,6 +37,8 @@ public:
     QSet<int> checkBoxColumns() const { return m_checkColumns; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Whole numbers as the field shows them, without the locale's group separators.
+    QString displayText(const QVariant& value, const QLocale& locale) const override;
 
 private:
     void DBGrid1DrawDataCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;

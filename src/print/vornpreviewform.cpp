@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QGraphicsView>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -36,12 +37,11 @@ QString& chosenPrinterName()
 } // namespace
 
 TVornPreview::TVornPreview(std::shared_ptr<print::Report> report)
-    : QWidget(nullptr, Qt::Window), m_report(std::move(report)),
-      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : QWidget(nullptr, Qt::Window), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
-    if (!m_report)
-        m_report = std::make_shared<print::Report>();
-    // The pages show the rows of this moment, whatever the caller's datasets do next.
+    // Our own copy: the caller refills its report for the next use while this preview still shows
+    // and prints the pages of this moment, and the caller's rows stay live for that next use.
+    m_report = report ? std::make_shared<print::Report>(*report) : std::make_shared<print::Report>();
     m_report->freezeRows();
     if (!chosenPrinterName().isEmpty())
         m_printer->setPrinterName(chosenPrinterName());
@@ -244,14 +244,18 @@ void TVornPreview::ToolButton8Click()
 
 void TVornPreview::ToolButton10Click()
 {
-    // The platform's print dialog is the printer and page set-up; its confirming button prints.
+    // The platform's print dialog serves as the set-up: it only sets the printer up and printing
+    // is left to "打印", so its confirming button must not say it prints.
     QPrintDialog dialog(m_printer.get(), this);
     dialog.setObjectName("PrintDialog");
     dialog.setWindowTitle("打印机和页面设置");
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText("确定");
+    }
     if (ui::showModal(&dialog) != QDialog::Accepted)
         return;
     chosenPrinterName() = m_printer->printerName();
-    QRPreview1->print();
     QRPreview1->updatePreview();
 }
 
@@ -268,6 +272,8 @@ void TVornPreview::BitBtn1Click()
 TVornPreview* ShowReportPreview(std::shared_ptr<print::Report> report)
 {
     auto* preview = new TVornPreview(std::move(report));
+    // Owned by the application: a preview still open when the program ends goes with it.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, preview, &QWidget::close);
     preview->showMaximized();
     return preview;
 }

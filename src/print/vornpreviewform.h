@@ -78,5 +78,6 @@ private:
 
 // The preview handler of every report form: a new preview on the report, shown maximised and
 // not modal (it takes input even while the modal dialog that opened it is running). Returns
-// the window, which deletes itself when closed; the report's rows are frozen as they are now.
+// the window, which deletes itself when closed. It keeps its own copy of the report with the rows
+// as they are now; the caller's report is left as it was.
 TVornPreview* ShowReportPreview(std::shared_ptr<print::Report> report);

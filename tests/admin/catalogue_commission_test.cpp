@@ -61,6 +61,9 @@ TEST_F(CommissionDialog, RefusesRatiosAboveOneAndAMissingType)
         add("初级", c.rotation, c.requested, true);
         expectOnly(messages(), kRatioRefusal, QMessageBox::Warning);
     }
+    // The first box is refused before the second is read.
+    add("初级", "2", "1..2", true);
+    expectOnly(messages(), kRatioRefusal, QMessageBox::Warning);
     form->ComboBox1->setCurrentIndex(-1);
     form->SpeedButton1Click();
     expectOnly(messages(), "技师类型不能为空！", QMessageBox::Critical);

@@ -5,7 +5,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -175,6 +177,28 @@ TEST_F(GoodsItemDialog, ModifyingKeepsStockAndSalesTotals)
     EXPECT_EQ(scalar("select [兑换积分] from [商品信息] where [项目编码]='001'").toInt(), 100);
     EXPECT_DOUBLE_EQ(scalar("select [当前库存] from [商品信息] where [项目编码]='001'").toDouble(), 5);
     EXPECT_DOUBLE_EQ(scalar("select [销售总数] from [商品信息] where [项目编码]='001'").toDouble(), 3);
+}
+
+// The user empties a money box by keyboard and leaves it.
+void typeEmpty(QDoubleSpinBox* box)
+{
+    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::sendEvent(box, &selectAll);
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &erase);
+    box->interpretText(); // what leaving the box does
+}
+
+TEST_F(GoodsItemDialog, AnEmptiedMoneyBoxIsStoredAsZero)
+{
+    prepareAdd("M1", "毛巾");
+    form->CurrencyEdit1->setValue(3);
+    form->CurrencyEdit2->setValue(9.5);
+    typeEmpty(form->CurrencyEdit1);
+    typeEmpty(form->CurrencyEdit2);
+    form->BitBtn1Click();
+    ASSERT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(scalar("select [单位成本]||'|'||[预设单价] from [商品信息] where [项目编码]='M1'").toString(), "0.0|0.0");
 }
 
 TEST_F(GoodsItemDialog, ClearingRedemptionZeroesAndLocksThePoints)

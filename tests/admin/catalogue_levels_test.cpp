@@ -4,8 +4,10 @@
 #include "admin/jflxform.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -81,6 +83,21 @@ TEST_F(MemberLevelDialog, ACountWithoutTheBoxIsKeptAndFactorsAboveOneAreStoredAs
     form->BitBtn1Click();
     EXPECT_EQ(row("Gold"), "10|1.2|0.5|1|5");
     EXPECT_EQ(count("会员等级"), 2);
+}
+
+TEST_F(MemberLevelDialog, AnEmptiedCountMeansNoLimit)
+{
+    form->Edit1->setText("Bronze");
+    form->CheckBox1->setChecked(true);
+    form->RxSpinEdit1->setValue(3);
+    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::sendEvent(form->RxSpinEdit1, &selectAll);
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->RxSpinEdit1, &erase);
+    form->RxSpinEdit1->interpretText(); // what leaving the box does
+    form->BitBtn1Click();
+    ASSERT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(row("Bronze"), "0|1.0|1.0|0|0");
 }
 
 TEST_F(MemberLevelDialog, ClearingTheLimitLocksAndZeroesTheCount)

@@ -409,8 +409,15 @@ TEST_F(OperatorsTest, AddDialogHighlightsTheFocusedBox)
     EXPECT_EQ(single->Edit1->palette().color(QPalette::Base), QColor(0, 255, 255));
     EXPECT_EQ(single->Edit2->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
     EXPECT_EQ(single->Edit2->palette().color(QPalette::Text), QColor(Qt::black));
-    EXPECT_EQ(single->Edit2->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(single->Edit3->echoMode(), QLineEdit::Password);
+    for (QLineEdit* box : {single->Edit2, single->Edit3}) {
+        box->setText("ab");
+        EXPECT_EQ(box->displayText(), "**") << box->objectName().toStdString();
+    }
+    EXPECT_EQ(single->Edit1->echoMode(), QLineEdit::Normal);
+    for (QLineEdit* box : {f->changemmForm->Edit1, f->changemmForm->Edit2, f->changemmForm->Edit3}) {
+        box->setText("ab");
+        EXPECT_EQ(box->displayText(), "**") << box->objectName().toStdString();
+    }
 }
 
 // ---- Changing the password ----

@@ -1,5 +1,6 @@
 #include "settings_fixture.h"
 
+#include "admin/spszform.h"
 #include "admin/tcszform.h"
 #include "admin/yhfaform.h"
 
@@ -99,6 +100,28 @@ TEST_F(SettingsOpenersTest, SchemeDialogOpensWithTheGoodsAndAnEmptyItemList)
     EXPECT_TRUE(dm().ADODS_xfyhsp.isOpen());
     EXPECT_EQ(dm().ADODS_xfyhsp.recordCount(), count("商品信息"));
     EXPECT_EQ(dm().ADODS_xfyhsp.columns().value(2), "单价");
+}
+
+TEST_F(SettingsOpenersTest, GoodsOpenersStartFromEmptyBoxesAfterARedeemableItem)
+{
+    exec("insert into [商品信息] ([项目编码],[项目类别],[项目名称],[预设单价],[单位],[允许兑换],[兑换积分]) "
+         "values ('301','基础类','毛巾',10,'条',1,50)");
+    load(1);
+    select(dm().ADODS_spxx, "项目编码", "301");
+    TspszForm* f = app::forms().spszForm;
+    ui::ModalScript script([](QDialog*) { return int(QDialog::Rejected); });
+    w->BitBtn14Click();
+    EXPECT_TRUE(f->CheckBox2->isChecked());
+    EXPECT_EQ(f->Edit5->text(), "50");
+    EXPECT_TRUE(f->Edit5->isEnabled());
+
+    w->BitBtn13Click();
+    for (QLineEdit* e : {f->Edit1, f->Edit2, f->Edit3, f->Edit4, f->Edit5})
+        EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+    EXPECT_FALSE(f->CheckBox2->isChecked());
+    EXPECT_FALSE(f->Edit5->isEnabled());
+    EXPECT_EQ(f->ComboBox1->currentText(), "预设单价");
+    EXPECT_EQ(script.shown(), (QStringList{"spszForm", "spszForm"}));
 }
 
 } // namespace

@@ -122,8 +122,9 @@ TEST_F(SettingsRowsTest, CheckoutRatesAreCheckedOnlyForTheModeThatIsOn)
         EXPECT_DOUBLE_EQ(scalar("select [全场打折比率] from [消费设置]").toDouble(), stored4);
         EXPECT_DOUBLE_EQ(scalar("select [消费打折] from [消费设置]").toDouble(), c.edit6.toDouble());
         EXPECT_EQ(scalar("select [启用全场打折] from [消费设置]").toInt(), c.mode1 ? 1 : 0);
-        if (c.edit4.isEmpty())
+        if (c.edit4.isEmpty()) {
             EXPECT_EQ(w->Edit4->text(), "0");
+        }
     }
 }
 
@@ -274,6 +275,22 @@ TEST_F(SettingsLaunchTest, FiltersNarrowTheGridsAndClosingSwitchesThemOff)
     load(1);
     EXPECT_EQ(dm().ADODS_spxx.recordCount(), 2);
     EXPECT_EQ(w->ComboBox3->currentIndex(), 0);
+}
+
+TEST_F(SettingsLaunchTest, EscapeClosesTheDatasetsAndSwitchesTheFiltersOff)
+{
+    addType("男宾", "男");
+    addTag("1", "男宾", "男");
+    addTag("2", "女宾", "女");
+    load(0);
+    w->ComboBox2->setCurrentIndex(1);
+    ASSERT_EQ(dm().ADODS_spfj.recordCount(), 1);
+    w->reject(); // what Esc does
+    EXPECT_FALSE(dm().ADODS_spfj.isOpen());
+    EXPECT_FALSE(dm().ADODS_fjlx.isOpen());
+    load(0);
+    EXPECT_EQ(w->ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(dm().ADODS_spfj.recordCount(), 2);
 }
 
 TEST_F(SettingsLaunchTest, RowButtonsDoNothingOnEmptyGrids)

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
 
 using test::DbTest;
 
@@ -123,6 +125,19 @@ TEST_F(LoginTest, RemovedOperatorIsNotFound)
     login->BitBtn1Click();
     EXPECT_EQ(test::texts(messages().take()), QStringList{"查无此人！"});
     EXPECT_EQ(login->ComboBox1->currentIndex(), -1);
+}
+
+TEST_F(LoginTest, EscNeitherClosesTheWindowNorEndsTheProgram)
+{
+    login->show();
+    QSignalSpy closed(login, &TLoginForm::closed);
+    QTest::keyClick(login->Edit1, Qt::Key_Escape);
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(dm().mainADOC.isOpen());
+
+    login->Edit1->setText("abc");
+    EXPECT_EQ(login->Edit1->displayText(), "***") << "the password shows one * per character";
 }
 
 TEST_F(LoginTest, EmptyOperatorTableAnswersNotFound)

@@ -1,5 +1,6 @@
 #include "support/dbtest.h"
 
+#include "board/boardpictures.h"
 #include "board/mainform.h"
 #include "data/clock.h"
 
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -193,6 +196,32 @@ TEST_F(BoardTest, CreationBuildsTheHandTagBoard)
     EXPECT_EQ(view->viewMode(), QListView::IconMode);
     EXPECT_EQ(view->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(view->property("popupMenu").value<QObject*>(), f->PopupMenu1);
+}
+
+TEST_F(BoardTest, StatusBarMenuAndAnimatedPicture)
+{
+    TmainForm* f = board();
+    EXPECT_EQ(f->menuBar()->objectName(), "MainMenu1");
+    ASSERT_EQ(f->StatusBar1, f->statusBar());
+    EXPECT_EQ(f->StatusBar1->objectName(), "StatusBar1");
+    // A fixed line first, then the operator and the company panels the log-in writes.
+    auto* fixed = f->findChild<QLabel*>("StatusPanel0");
+    auto* operatorPanel = f->findChild<QLabel*>("StatusPanel1");
+    auto* companyPanel = f->findChild<QLabel*>("StatusPanel2");
+    ASSERT_TRUE(fixed && operatorPanel && companyPanel);
+    EXPECT_FALSE(fixed->text().isEmpty());
+    EXPECT_EQ(fixed->width(), 400);
+    EXPECT_EQ(operatorPanel->width(), 160);
+    EXPECT_GE(companyPanel->minimumWidth(), 300);
+    f->setStatusPanel(0, " 操作人员：收银员");
+    EXPECT_EQ(operatorPanel->text(), " 操作人员：收银员");
+    f->setStatusPanel(5, "ignored");
+    EXPECT_EQ(f->statusPanel(5), "");
+
+    ASSERT_NE(f->Animate1, nullptr);
+    EXPECT_FALSE(f->Animate1->pixmap().isNull());
+    EXPECT_NE(board::animationFrame(0).toImage(), board::animationFrame(3).toImage());
+    EXPECT_EQ(board::animationFrame(-1).toImage(), board::animationFrame(board::kAnimationFrames - 1).toImage());
 }
 
 TEST_F(BoardTest, BannerSwitchesModesAndRebuildsFromTheDatabase)
@@ -440,6 +469,13 @@ TEST_F(BoardTest, ClickOnRooms)
     setState("V2", "可供");
     click("V2");
     EXPECT_EQ(panel(), QStringList({"VIP 厅V2", "按全天计费", "", "", "", "", ""}));
+
+    // A room row gone from under its board item is not free: its line and its guest's bill still show.
+    exec("delete from [手牌房间] where [编号]='V2'");
+    click("V2");
+    EXPECT_EQ(panel(),
+              QStringList({"V2", "不计费", "01-15 08:55", "1小时5分", "￥268.00", "", "V2包间  消费清单    "}));
+    EXPECT_EQ(gridRows(), 2);
 }
 
 TEST_F(BoardTest, QuickFindSelectsTheFirstExactMatch)

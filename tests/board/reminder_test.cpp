@@ -3,6 +3,7 @@
 #include "board/mrtxform.h"
 #include "board/txckform.h"
 #include "data/clock.h"
+#include "data/connection.h"
 #include "data/datamodule.h"
 #include "data/query.h"
 #include "support/dbtest.h"
@@ -11,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -107,12 +110,13 @@ TEST_F(ReminderWindows, TickShowsDueRemindersAndReloadsTheWholeBoard)
     EXPECT_EQ(reminders->DBGrid1->columnWidth(0), 30);
     EXPECT_EQ(reminders->DBGrid1->columnWidth(1), 60);
     EXPECT_EQ(reminders->DBGrid1->columnWidth(2), 250);
-    // It ends at the bottom right of the main window.
+    // It ends at the bottom right of the main window, its outer bottom edge about 10 pixels up.
     const QRect frame = main->frameGeometry();
-    EXPECT_EQ(reminders->x(), frame.x() + frame.width() - reminders->width() - 5);
-    const int lowest = frame.height() - reminders->height() - 10;
-    EXPECT_GE(reminders->y() - frame.y(), lowest);
-    EXPECT_LT(reminders->y() - frame.y(), lowest + 5);
+    const QRect outer = reminders->frameGeometry();
+    EXPECT_EQ(outer.x(), frame.x() + frame.width() - outer.width() - 5);
+    const int lowest = frame.height() - outer.height() - 10;
+    EXPECT_GE(outer.y() - frame.y(), lowest);
+    EXPECT_LT(outer.y() - frame.y(), lowest + 5);
 
     // The expired reservation freed A02; the board is reloaded and recounted, nothing selected.
     EXPECT_EQ(main->SelectedBoardItem, nullptr);
@@ -187,6 +191,21 @@ TEST_F(ReminderWindows, AFailingTickShowsTheErrorAndChangesNothing)
     EXPECT_EQ(scalar("select [当前状态] from [技师]").toString(), "闲");
 }
 
+TEST_F(ReminderWindows, ATickWaitsWhileAUserActionHoldsItsTransaction)
+{
+    addRoomReminder("2026-01-15 09:30:00", "第一条");
+    {
+        // An action that shows a box while its writes are still open; the timer fires meanwhile.
+        data::Transaction action(dm().mainADOC);
+        main->Timer1Timer();
+        EXPECT_EQ(count("开房提醒", "[提醒标志]=0"), 1);
+        EXPECT_FALSE(reminders->isVisible());
+    }
+    main->Timer1Timer();
+    EXPECT_EQ(count("开房提醒", "[提醒标志]=0"), 0);
+    EXPECT_EQ(listed(), QStringList{"1 第一条"});
+}
+
 class BirthdayWindow : public ReminderWindows
 {
 protected:
@@ -231,6 +250,21 @@ TEST_F(BirthdayWindow, ClosingByTheTitleBarLeavesTheSwitchAlone)
     ui::ModalScript user([&](QDialog*) {
         window->CheckBox1->setChecked(false);
         window->close();
+        return int(QDialog::Rejected);
+    });
+    main->afterLogin();
+    EXPECT_EQ(user.shown().size(), 1);
+    EXPECT_EQ(scalar("select [启用提醒] from [会员设置]").toInt(), 1);
+    EXPECT_FALSE(dm().ADODS_srtx.isOpen());
+}
+
+TEST_F(BirthdayWindow, EscClosesLikeTheTitleBar)
+{
+    TmrtxForm* window = app::forms().mrtxForm;
+    ui::ModalScript user([&](QDialog*) {
+        window->CheckBox1->setChecked(false);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &esc);
         return int(QDialog::Rejected);
     });
     main->afterLogin();

@@ -158,4 +158,19 @@ TEST_F(GridLook, YesNoColumnShowsACheckBox)
     EXPECT_EQ(image.pixelColor(cell(1, 2).bottomRight()), kGreen);
 }
 
+// A Chinese locale groups thousands; a grid shows a number as its field does: 1234, not 1,234.
+TEST_F(GridLook, WholeNumbersShowWithoutGroupSeparators)
+{
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    ASSERT_EQ(QStyledItemDelegate().displayText(QVariant(1234), chinese), QString("1,234")) << "the fault is live";
+    struct Case
+    {
+        QVariant value;
+        const char* text;
+    };
+    for (const Case& c : {Case{QVariant(1234), "1234"}, Case{QVariant(qlonglong(-20260115001)), "-20260115001"},
+                          Case{QVariant(QString("1234.50")), "1234.50"}, Case{QVariant(QString("A01")), "A01"}})
+        EXPECT_EQ(m_look->displayText(c.value, chinese), QString(c.text)) << c.text;
+}
+
 } // namespace

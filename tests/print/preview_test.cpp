@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsView>
@@ -186,6 +187,29 @@ TEST_F(Preview, ShowsThePagesOfTheMomentItOpened)
     EXPECT_EQ(preview->report().rowCount(), 1);
 }
 
+// A report form is filled and previewed again and again: each preview keeps its own pages, and
+// the form keeps reading its live rows for the next use.
+TEST_F(Preview, LeavesTheCallersReportAsItWas)
+{
+    auto rows = std::make_shared<TableRows>(QStringList{"序号"}, QVector<QStringList>{{"1"}});
+    auto report = pagedReport(0);
+    report->setRows(rows);
+    TVornPreview* first = open(report);
+    EXPECT_EQ(report->rows(), rows.get()) << "the caller's source is not swapped for a copy";
+
+    for (int i = 0; i < 100; ++i)
+        rows->append({"x"});
+    report->band(BandKind::Title, 10).add(label(QRectF(0, 0, 40, 8), "第二次"));
+    TVornPreview* second = open(report);
+    EXPECT_EQ(second->pageCount(), 3);
+    EXPECT_EQ(second->report().rowCount(), 101);
+
+    first->QRPreview1->updatePreview();
+    EXPECT_EQ(first->pageCount(), 1);
+    EXPECT_EQ(first->report().rowCount(), 1);
+    EXPECT_FALSE(first->report().hasBand(BandKind::Title)) << "a later filling does not reach an open preview";
+}
+
 TEST_F(Preview, AnEmptyReportStillPreviewsOnePage)
 {
     TVornPreview* preview = open(pagedReport(0));
@@ -227,7 +251,8 @@ TEST_F(Preview, PrintsOnTheReportsPrinter)
     EXPECT_TRUE(preview->isVisible()) << "the preview stays open";
 }
 
-TEST_F(Preview, PrinterSetUpPrintsOnlyWhenConfirmed)
+// Set-up only sets the printer up, confirmed or not; printing is "打印"'s alone.
+TEST_F(Preview, PrinterSetUpDoesNotPrint)
 {
     QTemporaryDir dir;
     TVornPreview* preview = open(pagedReport(10));
@@ -235,11 +260,19 @@ TEST_F(Preview, PrinterSetUpPrintsOnlyWhenConfirmed)
     for (const auto& [answer, file] :
          {std::pair{int(QDialog::Rejected), "cancelled.pdf"}, std::pair{int(QDialog::Accepted), "confirmed.pdf"}}) {
         preview->printer()->setOutputFileName(dir.filePath(file));
-        ui::ModalScript script([answer = answer](QDialog*) { return answer; });
+        QString confirm;
+        ui::ModalScript script([answer = answer, &confirm](QDialog* d) {
+            if (auto* buttons = d->findChild<QDialogButtonBox*>())
+                confirm = buttons->button(QDialogButtonBox::Ok)->text();
+            return answer;
+        });
         QTest::mouseClick(preview->ToolButton10, Qt::LeftButton);
         EXPECT_EQ(script.shown(), QStringList{"PrintDialog"});
+        EXPECT_EQ(confirm, QString("确定")) << file;
+        EXPECT_FALSE(QFile::exists(dir.filePath(file))) << file;
     }
-    EXPECT_FALSE(QFile::exists(dir.filePath("cancelled.pdf")));
+    EXPECT_TRUE(preview->isVisible());
+    QTest::mouseClick(preview->ToolButton11, Qt::LeftButton);
     EXPECT_EQ(pdfPages(dir.filePath("confirmed.pdf")), 1);
 }
 
