@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -8,7 +9,7 @@
 class QComboBox;
 class QDoubleSpinBox;
 class QLineEdit;
-class QPushButton;
+class QHBoxLayout;
 class QTableView;
 class QWidget;
 class TxtszForm;
@@ -27,6 +28,28 @@ QDoubleSpinBox* moneyBox(QWidget* parent, const QString& name);
 QLineEdit* textBox(QWidget* parent, const QString& name);
 QComboBox* listBox(QWidget* parent, const QString& name);
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption);
+
+// Where a dialog's OK/Cancel row leaves its spare room.
+enum class Spare
+{
+    None,
+    Left,
+    Both
+};
+
+// The OK/Cancel row: "BitBtn1" (okCaption) and "BitBtn2" "取消" side by side.
+QHBoxLayout* okCancelRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel, Spare spare,
+                         const QString& okCaption = QStringLiteral("确定"));
+
+// The row for a dialog's own BitBtn1/BitBtn2, wired to its BitBtn1Click/BitBtn2Click.
+template <class Dialog>
+QHBoxLayout* okCancelRow(Dialog* dialog, Spare spare, const QString& okCaption = QStringLiteral("确定"))
+{
+    QHBoxLayout* row = okCancelRow(dialog, dialog->BitBtn1, dialog->BitBtn2, spare, okCaption);
+    QObject::connect(dialog->BitBtn1, &QPushButton::clicked, dialog, &Dialog::BitBtn1Click);
+    QObject::connect(dialog->BitBtn2, &QPushButton::clicked, dialog, &Dialog::BitBtn2Click);
+    return row;
+}
 
 // The value of a number box; a text that does not convert throws the standard conversion error.
 double numberOf(const QLineEdit* box);

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -59,6 +60,20 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
+}
+
+QHBoxLayout* okCancelRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel, Spare spare, const QString& okCaption)
+{
+    ok = button(parent, QStringLiteral("BitBtn1"), okCaption);
+    cancel = button(parent, QStringLiteral("BitBtn2"), QStringLiteral("取消"));
+    auto* row = new QHBoxLayout;
+    if (spare != Spare::None)
+        row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    if (spare == Spare::Both)
+        row->addStretch();
+    return row;
 }
 
 double numberOf(const QLineEdit* box)

@@ -1,14 +1,13 @@
 #include "admin/changemmform.h"
 
+#include "admin/catalogue.h"
 #include "admin/operators.h"
 #include "data/datamodule.h"
 #include "ui/enterastab.h"
 #include "ui/message.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent)
@@ -32,19 +31,7 @@ TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent)
     }
     layout->addLayout(form);
 
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setAutoDefault(false);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setAutoDefault(false);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    layout->addLayout(buttons);
-
-    connect(BitBtn1, &QPushButton::clicked, this, &TchangemmForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TchangemmForm::BitBtn2Click);
+    layout->addLayout(admin::okCancelRow(this, admin::Spare::None));
     ui::EnterAsTab::install(this);
     setFixedSize(222, 172);
     FormCreate();

@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -68,16 +67,7 @@ TfjlxForm::TfjlxForm(QWidget* parent) : QDialog(parent)
         l->setStyleSheet(QStringLiteral("color: red"));
         form->addRow(l);
     }
-    BitBtn1 = admin::button(this, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
-    BitBtn2 = admin::button(this, QStringLiteral("BitBtn2"), QStringLiteral("取消"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    form->addRow(buttons);
-
-    connect(BitBtn1, &QPushButton::clicked, this, &TfjlxForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TfjlxForm::BitBtn2Click);
+    form->addRow(admin::okCancelRow(this, admin::Spare::Left));
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TfjlxForm::ComboBox1Change);
     connect(CheckBox1, &QCheckBox::clicked, this, &TfjlxForm::CheckBox1Click);
     ui::EnterAsTab::install(this);

@@ -1,5 +1,6 @@
 #include "admin/gzrysingleform.h"
 
+#include "admin/catalogue.h"
 #include "admin/czszform.h"
 #include "admin/operators.h"
 #include "app/forms.h"
@@ -10,9 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,19 +46,7 @@ TgzrysingleForm::TgzrysingleForm(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("重复密码："), Edit3);
     layout->addLayout(form);
 
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setAutoDefault(false);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setAutoDefault(false);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    layout->addLayout(buttons);
-
-    connect(BitBtn1, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn2Click);
+    layout->addLayout(admin::okCancelRow(this, admin::Spare::None));
     for (QLineEdit* edit : {Edit1, Edit2, Edit3})
         edit->installEventFilter(this);
     ui::EnterAsTab::install(this);

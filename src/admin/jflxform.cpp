@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -83,13 +82,7 @@ TjflxForm::TjflxForm(QWidget* parent) : QDialog(parent)
     grid->addWidget(GroupBox2, 6, 0, 1, 3);
     outer->addWidget(GroupBox1);
 
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = admin::button(this, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
-    BitBtn2 = admin::button(this, QStringLiteral("BitBtn2"), QStringLiteral("取消"));
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    outer->addLayout(buttons);
+    outer->addLayout(admin::okCancelRow(this, admin::Spare::Left));
 
     for (QLineEdit* box : {Edit1, Edit2, Edit4, Edit5}) {
         box->setText(QStringLiteral("1"));
@@ -97,8 +90,6 @@ TjflxForm::TjflxForm(QWidget* parent) : QDialog(parent)
     }
     connect(Edit1, &QLineEdit::textChanged, this, &TjflxForm::Edit1Change);
     connect(Edit2, &QLineEdit::textChanged, this, &TjflxForm::Edit1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &TjflxForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TjflxForm::BitBtn2Click);
     ui::EnterAsTab::install(this);
 }
 

@@ -10,11 +10,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 TjsszForm::TjsszForm(QWidget* parent) : QDialog(parent)
@@ -52,15 +50,7 @@ TjsszForm::TjsszForm(QWidget* parent) : QDialog(parent)
     grid->addWidget(Edit4, 2, 3);
     label("描述：", 3, 0);
     grid->addWidget(Memo1, 3, 1, 1, 3);
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = admin::button(this, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
-    BitBtn2 = admin::button(this, QStringLiteral("BitBtn2"), QStringLiteral("取消"));
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    outer->addLayout(buttons);
-    connect(BitBtn1, &QPushButton::clicked, this, &TjsszForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TjsszForm::BitBtn2Click);
+    outer->addLayout(admin::okCancelRow(this, admin::Spare::Left));
     // The description keeps Enter for its new lines.
     ui::EnterAsTab::install(this, true);
 }

@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 TplspfjForm::TplspfjForm(QWidget* parent) : QDialog(parent)
@@ -44,15 +43,7 @@ TplspfjForm::TplspfjForm(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("所属项目："), ComboBox1);
     Edit4 = admin::textBox(this, QStringLiteral("Edit4"));
     form->addRow(QStringLiteral("所在区域："), Edit4);
-    BitBtn1 = admin::button(this, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
-    BitBtn2 = admin::button(this, QStringLiteral("BitBtn2"), QStringLiteral("取消"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    form->addRow(buttons);
-    connect(BitBtn1, &QPushButton::clicked, this, &TplspfjForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TplspfjForm::BitBtn2Click);
+    form->addRow(admin::okCancelRow(this, admin::Spare::Left));
     ui::EnterAsTab::install(this);
 }
 

@@ -11,9 +11,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 
 TspfjForm::TspfjForm(QWidget* parent) : QDialog(parent)
 {
@@ -26,15 +24,7 @@ TspfjForm::TspfjForm(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("编号："), Edit1);
     Edit2 = admin::textBox(this, QStringLiteral("Edit2"));
     form->addRow(QStringLiteral("所在区域："), Edit2);
-    BitBtn1 = admin::button(this, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
-    BitBtn2 = admin::button(this, QStringLiteral("BitBtn2"), QStringLiteral("取消"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    form->addRow(buttons);
-    connect(BitBtn1, &QPushButton::clicked, this, &TspfjForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TspfjForm::BitBtn2Click);
+    form->addRow(admin::okCancelRow(this, admin::Spare::Left));
     ui::EnterAsTab::install(this);
 }
 

@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,13 +66,7 @@ TtcszForm::TtcszForm(QWidget* parent) : QDialog(parent)
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setChecked(true);
     grid->addWidget(CheckBox1, 7, 0, 1, 4);
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = admin::button(this, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
-    BitBtn2 = admin::button(this, QStringLiteral("BitBtn2"), QStringLiteral("取消"));
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    outer->addLayout(buttons);
+    outer->addLayout(admin::okCancelRow(this, admin::Spare::Left));
 
     TzorvexDMForm& dm = *zorvexDMForm;
     ui::bindGrid(DBGrid1, &dm.ADODS_tmptcsz);
@@ -81,8 +74,6 @@ TtcszForm::TtcszForm(QWidget* parent) : QDialog(parent)
     connect(&dm.ADODS_tmptcsz, &data::Query::reopened, this, &TtcszForm::layoutGrid);
     connect(SpeedButton1, &QPushButton::clicked, this, &TtcszForm::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &TtcszForm::SpeedButton2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TtcszForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TtcszForm::BitBtn2Click);
     ui::EnterAsTab::install(this);
 }
 

@@ -1,5 +1,6 @@
 #include "admin/userinfoform.h"
 
+#include "admin/catalogue.h"
 #include "app/forms.h"
 #include "board/mainform.h"
 #include "data/datamodule.h"
@@ -8,10 +9,8 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 TuserinfoForm::TuserinfoForm(QWidget* parent) : QDialog(parent)
@@ -35,21 +34,7 @@ TuserinfoForm::TuserinfoForm(QWidget* parent) : QDialog(parent)
     }
     layout->addWidget(group);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setAutoDefault(false);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setAutoDefault(false);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch();
-    layout->addLayout(buttons);
-
-    connect(BitBtn1, &QPushButton::clicked, this, &TuserinfoForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TuserinfoForm::BitBtn2Click);
+    layout->addLayout(admin::okCancelRow(this, admin::Spare::Both, QStringLiteral("保存")));
     ui::EnterAsTab::install(this);
     setFixedSize(446, 284);
 }

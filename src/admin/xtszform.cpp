@@ -61,6 +61,32 @@ QTableView* makeGrid(QWidget* parent, const QString& name)
     return grid;
 }
 
+// One button of a grid's column: the member it fills, its name and caption, and its handler.
+struct GridButton
+{
+    QPushButton** member;
+    QString name;
+    QString caption;
+    void (TxtszForm::*click)();
+};
+
+// Adds the grid, taking the spare width, to row with its column of buttons at the right; the
+// buttons share the grid's parent.
+QHBoxLayout* gridWithButtons(TxtszForm* form, QHBoxLayout* row, QTableView* grid,
+                             std::initializer_list<GridButton> buttons)
+{
+    row->addWidget(grid, 1);
+    auto* column = new QVBoxLayout;
+    for (const GridButton& b : buttons) {
+        *b.member = admin::button(grid->parentWidget(), b.name, b.caption);
+        column->addWidget(*b.member);
+        QObject::connect(*b.member, &QPushButton::clicked, form, b.click);
+    }
+    column->addStretch();
+    row->addLayout(column);
+    return row;
+}
+
 QCheckBox* makeCheck(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* box = new QCheckBox(caption, parent);
@@ -152,16 +178,11 @@ void TxtszForm::buildPage0()
     PageControl1->addTab(page, QStringLiteral("基础项目设置"));
     auto* v = new QVBoxLayout(page);
     DBGrid1 = makeGrid(page, QStringLiteral("DBGrid1"));
-    auto* top = new QHBoxLayout;
-    top->addWidget(DBGrid1, 1);
-    auto* typeButtons = new QVBoxLayout;
-    BitBtn2 = admin::button(page, QStringLiteral("BitBtn2"), QStringLiteral("添加类型"));
-    BitBtn3 = admin::button(page, QStringLiteral("BitBtn3"), QStringLiteral("修改类型"));
-    BitBtn4 = admin::button(page, QStringLiteral("BitBtn4"), QStringLiteral("删除类型"));
-    for (QPushButton* b : {BitBtn2, BitBtn3, BitBtn4})
-        typeButtons->addWidget(b);
-    typeButtons->addStretch();
-    top->addLayout(typeButtons);
+    QHBoxLayout* top =
+        gridWithButtons(this, new QHBoxLayout, DBGrid1,
+                        {{&BitBtn2, QStringLiteral("BitBtn2"), QStringLiteral("添加类型"), &TxtszForm::BitBtn2Click},
+                         {&BitBtn3, QStringLiteral("BitBtn3"), QStringLiteral("修改类型"), &TxtszForm::BitBtn3Click},
+                         {&BitBtn4, QStringLiteral("BitBtn4"), QStringLiteral("删除类型"), &TxtszForm::BitBtn4Click}});
     v->addLayout(top, 1);
 
     auto* filter = new QHBoxLayout;
@@ -174,26 +195,14 @@ void TxtszForm::buildPage0()
     v->addLayout(filter);
 
     DBGrid2 = makeGrid(page, QStringLiteral("DBGrid2"));
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(DBGrid2, 1);
-    auto* tagButtons = new QVBoxLayout;
-    BitBtn6 = admin::button(page, QStringLiteral("BitBtn6"), QStringLiteral("单个添加"));
-    BitBtn7 = admin::button(page, QStringLiteral("BitBtn7"), QStringLiteral("批量添加"));
-    BitBtn8 = admin::button(page, QStringLiteral("BitBtn8"), QStringLiteral("修改包间"));
-    BitBtn9 = admin::button(page, QStringLiteral("BitBtn9"), QStringLiteral("删除包间"));
-    for (QPushButton* b : {BitBtn6, BitBtn7, BitBtn8, BitBtn9})
-        tagButtons->addWidget(b);
-    tagButtons->addStretch();
-    bottom->addLayout(tagButtons);
+    QHBoxLayout* bottom =
+        gridWithButtons(this, new QHBoxLayout, DBGrid2,
+                        {{&BitBtn6, QStringLiteral("BitBtn6"), QStringLiteral("单个添加"), &TxtszForm::BitBtn6Click},
+                         {&BitBtn7, QStringLiteral("BitBtn7"), QStringLiteral("批量添加"), &TxtszForm::BitBtn7Click},
+                         {&BitBtn8, QStringLiteral("BitBtn8"), QStringLiteral("修改包间"), &TxtszForm::BitBtn8Click},
+                         {&BitBtn9, QStringLiteral("BitBtn9"), QStringLiteral("删除包间"), &TxtszForm::BitBtn9Click}});
     v->addLayout(bottom, 2);
 
-    connect(BitBtn2, &QPushButton::clicked, this, &TxtszForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TxtszForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TxtszForm::BitBtn4Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &TxtszForm::BitBtn6Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &TxtszForm::BitBtn7Click);
-    connect(BitBtn8, &QPushButton::clicked, this, &TxtszForm::BitBtn8Click);
-    connect(BitBtn9, &QPushButton::clicked, this, &TxtszForm::BitBtn9Click);
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TxtszForm::ComboBox2Change);
 }
 
@@ -203,16 +212,11 @@ void TxtszForm::buildPage1()
     PageControl1->addTab(page, QStringLiteral("商品项目设置"));
     auto* v = new QVBoxLayout(page);
     DBGrid3 = makeGrid(page, QStringLiteral("DBGrid3"));
-    auto* top = new QHBoxLayout;
-    top->addWidget(DBGrid3, 1);
-    auto* catButtons = new QVBoxLayout;
-    BitBtn10 = admin::button(page, QStringLiteral("BitBtn10"), QStringLiteral("添加类型"));
-    BitBtn11 = admin::button(page, QStringLiteral("BitBtn11"), QStringLiteral("修改类型"));
-    BitBtn12 = admin::button(page, QStringLiteral("BitBtn12"), QStringLiteral("删除类型"));
-    for (QPushButton* b : {BitBtn10, BitBtn11, BitBtn12})
-        catButtons->addWidget(b);
-    catButtons->addStretch();
-    top->addLayout(catButtons);
+    QHBoxLayout* top = gridWithButtons(
+        this, new QHBoxLayout, DBGrid3,
+        {{&BitBtn10, QStringLiteral("BitBtn10"), QStringLiteral("添加类型"), &TxtszForm::BitBtn10Click},
+         {&BitBtn11, QStringLiteral("BitBtn11"), QStringLiteral("修改类型"), &TxtszForm::BitBtn11Click},
+         {&BitBtn12, QStringLiteral("BitBtn12"), QStringLiteral("删除类型"), &TxtszForm::BitBtn12Click}});
     v->addLayout(top, 1);
 
     auto* filter = new QHBoxLayout;
@@ -222,26 +226,14 @@ void TxtszForm::buildPage1()
     v->addLayout(filter);
 
     DBGrid4 = makeGrid(page, QStringLiteral("DBGrid4"));
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(DBGrid4, 1);
-    auto* goodsButtons = new QVBoxLayout;
-    BitBtn13 = admin::button(page, QStringLiteral("BitBtn13"), QStringLiteral("添加商品"));
-    BitBtn14 = admin::button(page, QStringLiteral("BitBtn14"), QStringLiteral("修改商品"));
-    BitBtn15 = admin::button(page, QStringLiteral("BitBtn15"), QStringLiteral("删除商品"));
-    BitBtn17 = admin::button(page, QStringLiteral("BitBtn17"), QStringLiteral("提成设置"));
-    for (QPushButton* b : {BitBtn13, BitBtn14, BitBtn15, BitBtn17})
-        goodsButtons->addWidget(b);
-    goodsButtons->addStretch();
-    bottom->addLayout(goodsButtons);
+    QHBoxLayout* bottom = gridWithButtons(
+        this, new QHBoxLayout, DBGrid4,
+        {{&BitBtn13, QStringLiteral("BitBtn13"), QStringLiteral("添加商品"), &TxtszForm::BitBtn13Click},
+         {&BitBtn14, QStringLiteral("BitBtn14"), QStringLiteral("修改商品"), &TxtszForm::BitBtn14Click},
+         {&BitBtn15, QStringLiteral("BitBtn15"), QStringLiteral("删除商品"), &TxtszForm::BitBtn15Click},
+         {&BitBtn17, QStringLiteral("BitBtn17"), QStringLiteral("提成设置"), &TxtszForm::BitBtn17Click}});
     v->addLayout(bottom, 2);
 
-    connect(BitBtn10, &QPushButton::clicked, this, &TxtszForm::BitBtn10Click);
-    connect(BitBtn11, &QPushButton::clicked, this, &TxtszForm::BitBtn11Click);
-    connect(BitBtn12, &QPushButton::clicked, this, &TxtszForm::BitBtn12Click);
-    connect(BitBtn13, &QPushButton::clicked, this, &TxtszForm::BitBtn13Click);
-    connect(BitBtn14, &QPushButton::clicked, this, &TxtszForm::BitBtn14Click);
-    connect(BitBtn15, &QPushButton::clicked, this, &TxtszForm::BitBtn15Click);
-    connect(BitBtn17, &QPushButton::clicked, this, &TxtszForm::BitBtn17Click);
     connect(ComboBox3, &QComboBox::currentIndexChanged, this, &TxtszForm::ComboBox3Change);
 }
 
@@ -269,25 +261,15 @@ void TxtszForm::buildPage2()
 
     auto* middle = new QHBoxLayout;
     DBGrid5 = makeGrid(page, QStringLiteral("DBGrid5"));
-    middle->addWidget(DBGrid5, 1);
-    auto* shiftButtons = new QVBoxLayout;
-    BitBtn19 = admin::button(page, QStringLiteral("BitBtn19"), QStringLiteral("添加班次"));
-    BitBtn20 = admin::button(page, QStringLiteral("BitBtn20"), QStringLiteral("修改班次"));
-    BitBtn21 = admin::button(page, QStringLiteral("BitBtn21"), QStringLiteral("删除班次"));
-    for (QPushButton* b : {BitBtn19, BitBtn20, BitBtn21})
-        shiftButtons->addWidget(b);
-    shiftButtons->addStretch();
-    middle->addLayout(shiftButtons);
+    gridWithButtons(this, middle, DBGrid5,
+                    {{&BitBtn19, QStringLiteral("BitBtn19"), QStringLiteral("添加班次"), &TxtszForm::BitBtn19Click},
+                     {&BitBtn20, QStringLiteral("BitBtn20"), QStringLiteral("修改班次"), &TxtszForm::BitBtn20Click},
+                     {&BitBtn21, QStringLiteral("BitBtn21"), QStringLiteral("删除班次"), &TxtszForm::BitBtn21Click}});
     DBGrid6 = makeGrid(page, QStringLiteral("DBGrid6"));
-    middle->addWidget(DBGrid6, 1);
-    auto* typeButtons = new QVBoxLayout;
-    BitBtn22 = admin::button(page, QStringLiteral("BitBtn22"), QStringLiteral("添加等级"));
-    BitBtn23 = admin::button(page, QStringLiteral("BitBtn23"), QStringLiteral("修改等级"));
-    BitBtn24 = admin::button(page, QStringLiteral("BitBtn24"), QStringLiteral("删除等级"));
-    for (QPushButton* b : {BitBtn22, BitBtn23, BitBtn24})
-        typeButtons->addWidget(b);
-    typeButtons->addStretch();
-    middle->addLayout(typeButtons);
+    gridWithButtons(this, middle, DBGrid6,
+                    {{&BitBtn22, QStringLiteral("BitBtn22"), QStringLiteral("添加等级"), &TxtszForm::BitBtn22Click},
+                     {&BitBtn23, QStringLiteral("BitBtn23"), QStringLiteral("修改等级"), &TxtszForm::BitBtn23Click},
+                     {&BitBtn24, QStringLiteral("BitBtn24"), QStringLiteral("删除等级"), &TxtszForm::BitBtn24Click}});
     v->addLayout(middle, 1);
 
     auto* filter = new QHBoxLayout;
@@ -299,30 +281,16 @@ void TxtszForm::buildPage2()
     filter->addWidget(note);
     v->addLayout(filter);
 
-    auto* bottom = new QHBoxLayout;
     DBGrid7 = makeGrid(page, QStringLiteral("DBGrid7"));
-    bottom->addWidget(DBGrid7, 1);
-    auto* techButtons = new QVBoxLayout;
-    BitBtn25 = admin::button(page, QStringLiteral("BitBtn25"), QStringLiteral("添加技师"));
-    BitBtn26 = admin::button(page, QStringLiteral("BitBtn26"), QStringLiteral("修改技师"));
-    BitBtn27 = admin::button(page, QStringLiteral("BitBtn27"), QStringLiteral("删除技师"));
-    for (QPushButton* b : {BitBtn25, BitBtn26, BitBtn27})
-        techButtons->addWidget(b);
-    techButtons->addStretch();
-    bottom->addLayout(techButtons);
+    QHBoxLayout* bottom = gridWithButtons(
+        this, new QHBoxLayout, DBGrid7,
+        {{&BitBtn25, QStringLiteral("BitBtn25"), QStringLiteral("添加技师"), &TxtszForm::BitBtn25Click},
+         {&BitBtn26, QStringLiteral("BitBtn26"), QStringLiteral("修改技师"), &TxtszForm::BitBtn26Click},
+         {&BitBtn27, QStringLiteral("BitBtn27"), QStringLiteral("删除技师"), &TxtszForm::BitBtn27Click}});
     v->addLayout(bottom, 1);
 
     connect(CheckBox1, &QCheckBox::toggled, this, &TxtszForm::CheckBox1Click);
     connect(BitBtn18, &QPushButton::clicked, this, &TxtszForm::BitBtn18Click);
-    connect(BitBtn19, &QPushButton::clicked, this, &TxtszForm::BitBtn19Click);
-    connect(BitBtn20, &QPushButton::clicked, this, &TxtszForm::BitBtn20Click);
-    connect(BitBtn21, &QPushButton::clicked, this, &TxtszForm::BitBtn21Click);
-    connect(BitBtn22, &QPushButton::clicked, this, &TxtszForm::BitBtn22Click);
-    connect(BitBtn23, &QPushButton::clicked, this, &TxtszForm::BitBtn23Click);
-    connect(BitBtn24, &QPushButton::clicked, this, &TxtszForm::BitBtn24Click);
-    connect(BitBtn25, &QPushButton::clicked, this, &TxtszForm::BitBtn25Click);
-    connect(BitBtn26, &QPushButton::clicked, this, &TxtszForm::BitBtn26Click);
-    connect(BitBtn27, &QPushButton::clicked, this, &TxtszForm::BitBtn27Click);
     connect(ComboBox4, &QComboBox::currentIndexChanged, this, &TxtszForm::ComboBox4Change);
 }
 
@@ -368,24 +336,16 @@ void TxtszForm::buildPage3()
     PageControl2->addTab(levels, QStringLiteral("会员等级设置"));
     auto* h = new QHBoxLayout(levels);
     DBGrid8 = makeGrid(levels, QStringLiteral("DBGrid8"));
-    h->addWidget(DBGrid8, 1);
-    auto* buttons = new QVBoxLayout;
-    BitBtn29 = admin::button(levels, QStringLiteral("BitBtn29"), QStringLiteral("添加等级"));
-    BitBtn30 = admin::button(levels, QStringLiteral("BitBtn30"), QStringLiteral("修改等级"));
-    BitBtn31 = admin::button(levels, QStringLiteral("BitBtn31"), QStringLiteral("删除等级"));
-    for (QPushButton* b : {BitBtn29, BitBtn30, BitBtn31})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    h->addLayout(buttons);
+    gridWithButtons(this, h, DBGrid8,
+                    {{&BitBtn29, QStringLiteral("BitBtn29"), QStringLiteral("添加等级"), &TxtszForm::BitBtn29Click},
+                     {&BitBtn30, QStringLiteral("BitBtn30"), QStringLiteral("修改等级"), &TxtszForm::BitBtn30Click},
+                     {&BitBtn31, QStringLiteral("BitBtn31"), QStringLiteral("删除等级"), &TxtszForm::BitBtn31Click}});
     v->addWidget(PageControl2, 1);
 
     connect(CheckBox3, &QCheckBox::toggled, this, &TxtszForm::CheckBox3Click);
     connect(CheckBox4, &QCheckBox::toggled, this, &TxtszForm::CheckBox4Click);
     connect(CheckBox5, &QCheckBox::toggled, this, &TxtszForm::CheckBox5Click);
     connect(BitBtn28, &QPushButton::clicked, this, &TxtszForm::BitBtn28Click);
-    connect(BitBtn29, &QPushButton::clicked, this, &TxtszForm::BitBtn29Click);
-    connect(BitBtn30, &QPushButton::clicked, this, &TxtszForm::BitBtn30Click);
-    connect(BitBtn31, &QPushButton::clicked, this, &TxtszForm::BitBtn31Click);
 }
 
 void TxtszForm::buildPage4()
@@ -466,18 +426,12 @@ void TxtszForm::buildPage4()
     PageControl3->setObjectName(QStringLiteral("PageControl3"));
     auto* hourly = new QWidget;
     PageControl3->addTab(hourly, QStringLiteral("钟点计费"));
-    auto* h = new QHBoxLayout(hourly);
     DBGrid10 = makeGrid(hourly, QStringLiteral("DBGrid10"));
-    h->addWidget(DBGrid10, 1);
-    auto* hourlyButtons = new QVBoxLayout;
-    BitBtn32 = admin::button(hourly, QStringLiteral("BitBtn32"), QStringLiteral("添加类型"));
-    BitBtn33 = admin::button(hourly, QStringLiteral("BitBtn33"), QStringLiteral("修改类型"));
-    BitBtn34 = admin::button(hourly, QStringLiteral("BitBtn34"), QStringLiteral("删除类型"));
-    BitBtn35 = admin::button(hourly, QStringLiteral("BitBtn35"), QStringLiteral("关闭"));
-    for (QPushButton* b : {BitBtn32, BitBtn33, BitBtn34, BitBtn35})
-        hourlyButtons->addWidget(b);
-    hourlyButtons->addStretch();
-    h->addLayout(hourlyButtons);
+    gridWithButtons(this, new QHBoxLayout(hourly), DBGrid10,
+                    {{&BitBtn32, QStringLiteral("BitBtn32"), QStringLiteral("添加类型"), &TxtszForm::BitBtn32Click},
+                     {&BitBtn33, QStringLiteral("BitBtn33"), QStringLiteral("修改类型"), &TxtszForm::BitBtn33Click},
+                     {&BitBtn34, QStringLiteral("BitBtn34"), QStringLiteral("删除类型"), &TxtszForm::BitBtn34Click},
+                     {&BitBtn35, QStringLiteral("BitBtn35"), QStringLiteral("关闭"), &TxtszForm::BitBtn35Click}});
 
     auto* allDay = new QWidget;
     PageControl3->addTab(allDay, QStringLiteral("全天计费"));
@@ -560,10 +514,6 @@ void TxtszForm::buildPage4()
     connect(BitBtn38, &QPushButton::clicked, this, &TxtszForm::BitBtn38Click);
     connect(BitBtn36, &QPushButton::clicked, this, &TxtszForm::BitBtn36Click);
     connect(SpeedButton1, &QPushButton::clicked, this, &TxtszForm::SpeedButton1Click);
-    connect(BitBtn32, &QPushButton::clicked, this, &TxtszForm::BitBtn32Click);
-    connect(BitBtn33, &QPushButton::clicked, this, &TxtszForm::BitBtn33Click);
-    connect(BitBtn34, &QPushButton::clicked, this, &TxtszForm::BitBtn34Click);
-    connect(BitBtn35, &QPushButton::clicked, this, &TxtszForm::BitBtn35Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TxtszForm::BitBtn5Click);
     connect(BitBtn16, &QPushButton::clicked, this, &TxtszForm::BitBtn16Click);
     connect(BitBtn39, &QPushButton::clicked, this, &TxtszForm::BitBtn39Click);
@@ -709,6 +659,14 @@ data::Query* TxtszForm::selectedRow(QTableView* grid) const
     if (!ds || !ds->isOpen() || ds->isEmpty() || !ds->hasRow())
         return nullptr;
     return ds;
+}
+
+void TxtszForm::deleteSelected(QTableView* grid, data::Dataset& rows, const QString& question)
+{
+    if (!selectedRow(grid) || !deleteConfirmed(question))
+        return;
+    if (!ui::runAction(dm().mainADOC, [&] { rows.remove(); }))
+        ui::guarded([&] { ReopenGrid(grid); });
 }
 
 // ---- Loading and closing ----
@@ -1909,32 +1867,20 @@ void TxtszForm::BitBtn16Click()
 
 void TxtszForm::BitBtn31Click()
 {
-    if (!selectedRow(DBGrid8) || !deleteConfirmed(QStringLiteral("确定删除该等级信息吗？")))
-        return;
-    if (!ui::runAction(dm().mainADOC, [&] { dm().ADODS_hydj.remove(); }))
-        ui::guarded([&] { ReopenGrid(DBGrid8); });
+    deleteSelected(DBGrid8, dm().ADODS_hydj, QStringLiteral("确定删除该等级信息吗？"));
 }
 
 void TxtszForm::BitBtn21Click()
 {
-    if (!selectedRow(DBGrid5) || !deleteConfirmed(QStringLiteral("确定删除该班次信息吗？")))
-        return;
-    if (!ui::runAction(dm().mainADOC, [&] { dm().ADODS_bc.remove(); }))
-        ui::guarded([&] { ReopenGrid(DBGrid5); });
+    deleteSelected(DBGrid5, dm().ADODS_bc, QStringLiteral("确定删除该班次信息吗？"));
 }
 
 void TxtszForm::BitBtn24Click()
 {
-    if (!selectedRow(DBGrid6) || !deleteConfirmed(QStringLiteral("确定删除该类型信息吗？")))
-        return;
-    if (!ui::runAction(dm().mainADOC, [&] { dm().ADODS_jslx.remove(); }))
-        ui::guarded([&] { ReopenGrid(DBGrid6); });
+    deleteSelected(DBGrid6, dm().ADODS_jslx, QStringLiteral("确定删除该类型信息吗？"));
 }
 
 void TxtszForm::BitBtn34Click()
 {
-    if (!selectedRow(DBGrid10) || !deleteConfirmed(QStringLiteral("确定删除该类型信息吗？")))
-        return;
-    if (!ui::runAction(dm().mainADOC, [&] { dm().ADODS_zdjf.remove(); }))
-        ui::guarded([&] { ReopenGrid(DBGrid10); });
+    deleteSelected(DBGrid10, dm().ADODS_zdjf, QStringLiteral("确定删除该类型信息吗？"));
 }

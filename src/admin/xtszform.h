@@ -14,8 +14,9 @@ class QTabWidget;
 class QTableView;
 
 namespace data {
+class Dataset;
 class Query;
-}
+} // namespace data
 
 // 系统设置: the catalogues the front desk works with, and the single-row settings pages.
 class TxtszForm : public QDialog
@@ -224,6 +225,8 @@ private:
     void reopenSchemeItems();
     // The dataset of a grid that acts on its selected row: null when closed or empty.
     data::Query* selectedRow(QTableView* grid) const;
+    // Deletes the grid's selected row once confirmed; a failed delete reloads the grid.
+    void deleteSelected(QTableView* grid, data::Dataset& rows, const QString& question);
     void clearModes(QCheckBox* pressed);
 
     QString m_spfjSql; // unfiltered statements of the filtered datasets

@@ -27,6 +27,26 @@ bool dueBefore(const data::Query& rows, const QString& column, const QDateTime& 
     return due.isValid() && due < now;
 }
 
+// Fires each due reminder not yet fired: onDue does the row's own work, then the row is marked
+// and its text goes to the instant reminders. Returns how many fired.
+template <class OnDue>
+int fireDueReminders(TzorvexDMForm& dm, data::Dataset& rows, const QDateTime& now, bool& showing, OnDue onDue)
+{
+    int fired = 0;
+    rows.open();
+    for (rows.first(); !rows.eof(); rows.next()) {
+        if (!rows.isFalse(QStringLiteral("提醒标志")) || !dueBefore(rows, QStringLiteral("详细时间"), now))
+            continue;
+        onDue();
+        rows.edit();
+        rows.setField(QStringLiteral("提醒标志"), true);
+        rows.post();
+        AddReminder(dm, showing, rows.text(QStringLiteral("提醒时间")), rows.text(QStringLiteral("提醒内容")));
+        ++fired;
+    }
+    return fired;
+}
+
 int indexOfShift(const QStringList& shifts, const QString& name)
 {
     for (int i = 0; i < shifts.size(); ++i) {
@@ -71,12 +91,8 @@ void AddReminder(TzorvexDMForm& dm, bool& showing, const QString& time, const QS
 int FireTechnicianReminders(TzorvexDMForm& dm, const QDateTime& now, bool& showing, QStringList& freedRooms)
 {
     data::Query stop(dm.mainADOC, QStringLiteral("update [顾客消费] set [计费方式]=:xfxm where [编号]=:bh"));
-    int fired = 0;
     data::Dataset& rows = dm.ADODS_listjstx;
-    rows.open();
-    for (rows.first(); !rows.eof(); rows.next()) {
-        if (!rows.isFalse(QStringLiteral("提醒标志")) || !dueBefore(rows, QStringLiteral("详细时间"), now))
-            continue;
+    return fireDueReminders(dm, rows, now, showing, [&] {
         ReleaseTechnician(dm, rows.text(QStringLiteral("提醒技师")));
         stop.bind(QStringLiteral("xfxm"), QStringLiteral("停止计费"));
         stop.bind(QStringLiteral("bh"), rows.fieldByName(QStringLiteral("消费编号")));
@@ -85,30 +101,12 @@ int FireTechnicianReminders(TzorvexDMForm& dm, const QDateTime& now, bool& showi
         setItemFree(dm, room);
         if (!room.isEmpty())
             freedRooms << room;
-        rows.edit();
-        rows.setField(QStringLiteral("提醒标志"), true);
-        rows.post();
-        AddReminder(dm, showing, rows.text(QStringLiteral("提醒时间")), rows.text(QStringLiteral("提醒内容")));
-        ++fired;
-    }
-    return fired;
+    });
 }
 
 int FireRoomReminders(TzorvexDMForm& dm, const QDateTime& now, bool& showing)
 {
-    int fired = 0;
-    data::Dataset& rows = dm.ADODS_listkftx;
-    rows.open();
-    for (rows.first(); !rows.eof(); rows.next()) {
-        if (!rows.isFalse(QStringLiteral("提醒标志")) || !dueBefore(rows, QStringLiteral("详细时间"), now))
-            continue;
-        rows.edit();
-        rows.setField(QStringLiteral("提醒标志"), true);
-        rows.post();
-        AddReminder(dm, showing, rows.text(QStringLiteral("提醒时间")), rows.text(QStringLiteral("提醒内容")));
-        ++fired;
-    }
-    return fired;
+    return fireDueReminders(dm, dm.ADODS_listkftx, now, showing, [] {});
 }
 
 QStringList ExpireReservations(TzorvexDMForm& dm, const QDateTime& now)

@@ -15,7 +15,7 @@ const QString kRatioRefusal = QStringLiteral("不是有效的打折比例，如�
 
 // The item S1 of "服务类" opened in the dialog, its category also holding S2 (with a rule of its
 // own) and another category's S9 with a rule that must survive.
-class CommissionDialog : public test::DbTest
+class CommissionDialog : public cataloguetest::DialogTest<TtcszForm>
 {
 protected:
     void SetUp() override
@@ -33,11 +33,6 @@ protected:
         exec("delete from [临时提成设置]");
         dm().ADODS_tmptcsz.open();
     }
-    void TearDown() override
-    {
-        form.reset();
-        DbTest::TearDown();
-    }
     void add(const QString& type, const QString& rotation, const QString& requested, bool ratio)
     {
         form->ComboBox1->setCurrentIndex(form->ComboBox1->findText(type));
@@ -46,7 +41,6 @@ protected:
         (ratio ? form->RadioButton2 : form->RadioButton1)->setChecked(true);
         form->SpeedButton1Click();
     }
-    std::unique_ptr<TtcszForm> form;
 };
 
 TEST_F(CommissionDialog, RefusesRatiosAboveOneAndAMissingType)

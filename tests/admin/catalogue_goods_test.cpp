@@ -16,7 +16,7 @@ using cataloguetest::expectStillOpen;
 
 namespace {
 
-class GoodsCategoryDialog : public test::DbTest
+class GoodsCategoryDialog : public cataloguetest::DialogTest<TsplbForm>
 {
 protected:
     void SetUp() override
@@ -25,18 +25,12 @@ protected:
         exec("insert into [商品类别] values ('Drink','不需要')");
         form = std::make_unique<TsplbForm>();
     }
-    void TearDown() override
-    {
-        form.reset();
-        DbTest::TearDown();
-    }
     void prepareAdd(const QString& name)
     {
         form->IsNew = true;
         form->Edit1->setText(name);
         form->RadioButton2->setChecked(true);
     }
-    std::unique_ptr<TsplbForm> form;
 };
 
 TEST_F(GoodsCategoryDialog, RefusesEmptyAndExistingNamesWhenAdding)
@@ -79,7 +73,7 @@ TEST_F(GoodsCategoryDialog, ModifyingAnExistingNameChangesOnlyTheFlag)
     EXPECT_EQ(scalar("select [是否需要服务生提供服务] from [商品类别] where [商品类别]='服务类'").toString(), "不需要");
 }
 
-class GoodsItemDialog : public test::DbTest
+class GoodsItemDialog : public cataloguetest::DialogTest<TspszForm>
 {
 protected:
     void SetUp() override
@@ -90,11 +84,6 @@ protected:
         form->ComboBox1->addItems({"预设单价", "包厢A"});
         form->ComboBox2->addItems({"基础类", "服务类"});
     }
-    void TearDown() override
-    {
-        form.reset();
-        DbTest::TearDown();
-    }
     void prepareAdd(const QString& code, const QString& name)
     {
         form->IsNew = true;
@@ -103,7 +92,6 @@ protected:
         form->ComboBox1->setCurrentIndex(0);
         form->ComboBox2->setCurrentIndex(0);
     }
-    std::unique_ptr<TspszForm> form;
 };
 
 TEST_F(GoodsItemDialog, RefusesInTheFixedOrder)

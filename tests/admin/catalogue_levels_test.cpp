@@ -17,7 +17,7 @@ using cataloguetest::expectStillOpen;
 
 namespace {
 
-class MemberLevelDialog : public test::DbTest
+class MemberLevelDialog : public cataloguetest::DialogTest<ThydjForm>
 {
 protected:
     void SetUp() override
@@ -27,11 +27,6 @@ protected:
         form = std::make_unique<ThydjForm>();
         form->IsNew = true;
     }
-    void TearDown() override
-    {
-        form.reset();
-        DbTest::TearDown();
-    }
     QString row(const QString& level)
     {
         return scalar("select [初始积分]||'|'||[商品打折]||'|'||[房间费打折]||'|'||[限制使用]||'|'||[限制次数] "
@@ -39,7 +34,6 @@ protected:
                       level + "'")
             .toString();
     }
-    std::unique_ptr<ThydjForm> form;
 };
 
 TEST_F(MemberLevelDialog, RefusesAnEmptyOrExistingLevel)
@@ -109,7 +103,7 @@ TEST_F(MemberLevelDialog, ClearingTheLimitLocksAndZeroesTheCount)
     EXPECT_EQ(form->RxSpinEdit1->value(), 0);
 }
 
-class TariffDialog : public test::DbTest
+class TariffDialog : public cataloguetest::DialogTest<TjflxForm>
 {
 protected:
     void SetUp() override
@@ -119,11 +113,6 @@ protected:
         form = std::make_unique<TjflxForm>();
         form->IsNew = true;
         form->Edit3->setText("小包");
-    }
-    void TearDown() override
-    {
-        form.reset();
-        DbTest::TearDown();
     }
     void windows(const QString& m1, double fee1, const QString& m2, double fee2)
     {
@@ -139,7 +128,6 @@ protected:
                       name + "'")
             .toString();
     }
-    std::unique_ptr<TjflxForm> form;
 };
 
 TEST_F(TariffDialog, RefusesEntriesThatCannotMeter)

@@ -15,7 +15,7 @@ namespace {
 
 const QString kRatioRefusal = QStringLiteral("不是有效的打折比例，如：0.8为\n八折，打折比例不能大于1！");
 
-class SchemeDialog : public test::DbTest
+class SchemeDialog : public cataloguetest::DialogTest<TyhfaForm>
 {
 protected:
     void SetUp() override
@@ -30,11 +30,6 @@ protected:
         exec("delete from [临时优惠明细]");
         dm().ADODS_tmpyhmx.open();
     }
-    void TearDown() override
-    {
-        form.reset();
-        DbTest::TearDown();
-    }
     void pick(const QString& search, const QString& ratio)
     {
         form->Edit1->setText(search);
@@ -42,7 +37,6 @@ protected:
         form->Edit3->setText(ratio);
         form->BitBtn1Click();
     }
-    std::unique_ptr<TyhfaForm> form;
 };
 
 TEST_F(SchemeDialog, SearchNarrowsTheGoodsListByCodeOrName)

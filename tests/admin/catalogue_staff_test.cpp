@@ -16,7 +16,7 @@ using cataloguetest::expectStillOpen;
 
 namespace {
 
-class ShiftDialog : public test::DbTest
+class ShiftDialog : public cataloguetest::DialogTest<TfwbcForm>
 {
 protected:
     void SetUp() override
@@ -26,12 +26,6 @@ protected:
         form = std::make_unique<TfwbcForm>();
         form->IsNew = true;
     }
-    void TearDown() override
-    {
-        form.reset();
-        DbTest::TearDown();
-    }
-    std::unique_ptr<TfwbcForm> form;
 };
 
 TEST_F(ShiftDialog, RefusesEmptyDuplicateAndImpossibleEntries)
@@ -79,7 +73,7 @@ TEST_F(ShiftDialog, StoresAnOvernightShiftAsTypedAndModifiesByName)
     EXPECT_TRUE(dm().ADODS_bc.isOpen());
 }
 
-class TechnicianDialog : public test::DbTest
+class TechnicianDialog : public cataloguetest::DialogTest<TjsszForm>
 {
 protected:
     void SetUp() override
@@ -90,12 +84,6 @@ protected:
         form->ComboBox2->addItems({"初级", "高级"});
         form->IsNew = true;
     }
-    void TearDown() override
-    {
-        form.reset();
-        DbTest::TearDown();
-    }
-    std::unique_ptr<TjsszForm> form;
 };
 
 TEST_F(TechnicianDialog, RefusesAnEmptyOrExistingNumber)
@@ -158,7 +146,7 @@ TEST_F(TechnicianDialog, ModifyingLeavesStateShiftAndHours)
     EXPECT_EQ(count("技师排班"), 0);
 }
 
-class TechnicianTypeDialog : public test::DbTest
+class TechnicianTypeDialog : public cataloguetest::DialogTest<TfwsdjForm>
 {
 protected:
     void SetUp() override
@@ -168,12 +156,6 @@ protected:
         form = std::make_unique<TfwsdjForm>();
         form->IsNew = true;
     }
-    void TearDown() override
-    {
-        form.reset();
-        DbTest::TearDown();
-    }
-    std::unique_ptr<TfwsdjForm> form;
 };
 
 TEST_F(TechnicianTypeDialog, RefusesInOrderAndAllowsADuplicateName)

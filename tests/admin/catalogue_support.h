@@ -4,7 +4,22 @@
 
 #include <QDialog>
 
+#include <memory>
+
 namespace cataloguetest {
+
+// A catalogue dialog under test: the fixture's SetUp makes `form` once its rows are in, and the
+// dialog goes before the database does.
+template <class Dialog> class DialogTest : public test::DbTest
+{
+protected:
+    void TearDown() override
+    {
+        form.reset();
+        DbTest::TearDown();
+    }
+    std::unique_ptr<Dialog> form;
+};
 
 // The one message a refusal shows: its text and icon, always under "提示信息".
 inline void expectOnly(ui::MessageScript& script, const QString& text, QMessageBox::Icon icon)

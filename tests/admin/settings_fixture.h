@@ -54,38 +54,28 @@ protected:
     }
     void addType(const QString& name, const QString& nature, double allDay = 0, const QString& billing = {})
     {
-        data::Query q(dm().mainADOC, "insert into [房间类型] ([项目名称],[项目性质],[计费方式],[容纳人数],[最低消费],"
-                                     "[全天房价],[超员费],[消费浴资],[免浴资]) values (:mc,:xz,:jf,0,0,:qt,0,'无',0)");
-        q.bind("mc", name);
-        q.bind("xz", nature);
-        q.bind("jf", billing);
-        q.bind("qt", allDay);
-        q.execSQL();
+        insert("房间类型", {{"项目名称", name},
+                            {"项目性质", nature},
+                            {"计费方式", billing},
+                            {"容纳人数", 0},
+                            {"最低消费", 0},
+                            {"全天房价", allDay},
+                            {"超员费", 0},
+                            {"消费浴资", "无"},
+                            {"免浴资", 0}});
     }
+    // The settings window's own rows carry an empty area.
     void addTag(const QString& number, const QString& name, const QString& nature, const QString& state = "可供")
     {
-        data::Query q(dm().mainADOC, "insert into [手牌房间] ([编号],[名称],[性质],[状态],[所在区域]) "
-                                     "values (:bh,:mc,:xz,:zt,'')");
-        q.bind("bh", number);
-        q.bind("mc", name);
-        q.bind("xz", nature);
-        q.bind("zt", state);
-        q.execSQL();
+        DbTest::addTag(number, name, nature, state, QString(""));
     }
     void addGoods(const QString& code, const QString& category)
     {
-        data::Query q(dm().mainADOC, "insert into [商品信息] ([项目编码],[项目类别],[项目名称],[预设单价]) "
-                                     "values (:bm,:lb,:bm,0)");
-        q.bind("bm", code);
-        q.bind("lb", category);
-        q.execSQL();
+        insert("商品信息", {{"项目编码", code}, {"项目类别", category}, {"项目名称", code}, {"预设单价", 0}});
     }
     void addCategory(const QString& name, const QString& service = "不需要")
     {
-        data::Query q(dm().mainADOC, "insert into [商品类别] values (:lb,:fw)");
-        q.bind("lb", name);
-        q.bind("fw", service);
-        q.execSQL();
+        insert("商品类别", {{"商品类别", name}, {"是否需要服务生提供服务", service}});
     }
 
     TxtszForm* w = nullptr;

@@ -19,15 +19,12 @@ class SettingsOpenersTest : public test::SettingsTest
 protected:
     void addRule(const QString& code, const QString& type, double rotation, double requested, int kind)
     {
-        data::Query q(dm().mainADOC,
-                      "insert into [提成设置] ([项目类别],[项目编码],[技师类型],[轮单提成],[点单提成],[提成类别]) "
-                      "values ('服务类',:bm,:lx,:ld,:dd,:lb)");
-        q.bind("bm", code);
-        q.bind("lx", type);
-        q.bind("ld", rotation);
-        q.bind("dd", requested);
-        q.bind("lb", kind);
-        q.execSQL();
+        insert("提成设置", {{"项目类别", "服务类"},
+                            {"项目编码", code},
+                            {"技师类型", type},
+                            {"轮单提成", rotation},
+                            {"点单提成", requested},
+                            {"提成类别", kind}});
     }
 };
 

@@ -43,10 +43,7 @@ protected:
     }
     void addOperator(const QString& name, const QString& stored)
     {
-        data::Query q(dm().mainADOC, "insert into [操作人员] ([操作人员],[操作密码]) values (:czry,:czmm)");
-        q.bind("czry", name);
-        q.bind("czmm", stored);
-        q.execSQL();
+        insert("操作人员", {{"操作人员", name}, {"操作密码", stored}});
     }
     void pick(const QString& name)
     {
@@ -57,12 +54,8 @@ protected:
     }
     void deny(const QString& op, const QString& function)
     {
-        data::Query q(dm().mainADOC,
-                      "insert into [工作人员操作权限] ([操作人员],[系统功能类别],[系统功能名称],[操作权限]) "
-                      "values (:czry,'x',:gnmc,0)");
-        q.bind("czry", op);
-        q.bind("gnmc", function);
-        q.execSQL();
+        insert("工作人员操作权限",
+               {{"操作人员", op}, {"系统功能类别", "x"}, {"系统功能名称", function}, {"操作权限", 0}});
     }
     TLoginForm* login = nullptr;
 };

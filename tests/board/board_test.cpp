@@ -34,13 +34,13 @@ protected:
         addType("VIP 厅", "包间", "按全天计费");
         exec("insert into [钟点计费] ([包厢计费类型],[计费单位(分钟)],[单位价格(元)]) values ('男宾计时',60,30)");
         // Out of number order on purpose: the board sorts by number.
-        addItem("012", "男宾", "男", "占用");
-        addItem("003", "男宾", "男", "可供");
-        addItem("007", "男宾", "男", "预订");
-        addItem("105", "女宾", "女", "停用");
-        addItem("101", "女宾", "女", "维修"); // no picture, counts in the total only
-        addItem("V1", "VIP 厅", "包间", "可供");
-        addItem("V2", "VIP 厅", "包间", "占用");
+        addTag("012", "男宾", "男", "占用");
+        addTag("003", "男宾", "男", "可供");
+        addTag("007", "男宾", "男", "预订");
+        addTag("105", "女宾", "女", "停用");
+        addTag("101", "女宾", "女", "维修"); // no picture, counts in the total only
+        addTag("V1", "VIP 厅", "包间", "可供");
+        addTag("V2", "VIP 厅", "包间", "占用");
     }
     void TearDown() override
     {
@@ -55,20 +55,7 @@ protected:
     }
     void addType(const QString& name, const QString& nature, const QString& method = {})
     {
-        data::Query q(dm().mainADOC, "insert into [房间类型] ([项目名称],[项目性质],[计费方式]) values (:a,:b,:c)");
-        q.bind("a", name);
-        q.bind("b", nature);
-        q.bind("c", method);
-        q.execSQL();
-    }
-    void addItem(const QString& no, const QString& name, const QString& nature, const QString& state)
-    {
-        data::Query q(dm().mainADOC, "insert into [手牌房间] ([编号],[名称],[性质],[状态]) values (:a,:b,:c,:d)");
-        q.bind("a", no);
-        q.bind("b", name);
-        q.bind("c", nature);
-        q.bind("d", state);
-        q.execSQL();
+        insert("房间类型", {{"项目名称", name}, {"项目性质", nature}, {"计费方式", method}});
     }
     void setState(const QString& no, const QString& state)
     {
@@ -136,27 +123,24 @@ protected:
     // An open bill for tag, arrived at 08:55, with lines of the given amounts.
     void openBill(const QString& tag, const QString& bill, double deposit, double stored, QList<double> lines)
     {
-        data::Query q(dm().mainADOC,
-                      "insert into [顾客开单] ([手牌号],[押金金额],[消费金额],[帐单号],[进店时间],[结帐标志]) "
-                      "values (:t,:d,:s,:b,'2026-01-15 08:55:00',0)");
-        q.bind("t", tag);
-        q.bind("d", deposit);
-        q.bind("s", stored);
-        q.bind("b", bill);
-        q.execSQL();
+        insert("顾客开单", {{"手牌号", tag},
+                            {"押金金额", deposit},
+                            {"消费金额", stored},
+                            {"帐单号", bill},
+                            {"进店时间", "2026-01-15 08:55:00"},
+                            {"结帐标志", 0}});
         for (double amount : lines)
             addLine(bill, tag, "啤酒", amount);
     }
     void addLine(const QString& bill, const QString& tag, const QString& what, double amount, int settled = 0)
     {
-        data::Query q(dm().mainADOC, "insert into [顾客消费] ([帐单号],[手牌号],[消费项目],[项目单价],[消费数量],"
-                                     "[消费金额],[结帐标志]) values (:b,:t,:w,:a,1,:a,:f)");
-        q.bind("b", bill);
-        q.bind("t", tag);
-        q.bind("w", what);
-        q.bind("a", amount);
-        q.bind("f", settled);
-        q.execSQL();
+        insert("顾客消费", {{"帐单号", bill},
+                            {"手牌号", tag},
+                            {"消费项目", what},
+                            {"项目单价", amount},
+                            {"消费数量", 1},
+                            {"消费金额", amount},
+                            {"结帐标志", settled}});
     }
     int gridRows() { return board()->DBGrid1->model()->rowCount(); }
 
@@ -318,7 +302,7 @@ TEST_F(BoardTest, NoMoreThan91Tabs)
 {
     for (int i = 0; i < 95; ++i)
         addType(QStringLiteral("类型%1").arg(i), "男");
-    addItem("X94", "类型94", "男", "占用");
+    addTag("X94", "类型94", "男", "占用");
     TmainForm* f = board();
     EXPECT_EQ(f->BoardViewCount, 91);
     EXPECT_EQ(f->PageControl1->count(), 91);
@@ -332,9 +316,9 @@ TEST_F(BoardTest, NoMoreThan91Tabs)
 TEST_F(BoardTest, RefreshBoardTabReloadsOneTabLeavingTheCounters)
 {
     TmainForm* f = board();
-    addItem("001", "男宾", "男", "占用");
+    addTag("001", "男宾", "男", "占用");
     setState("012", "可供");
-    addItem("102", "女宾", "女", "可供");
+    addTag("102", "女宾", "女", "可供");
     f->RefreshBoardTab("男宾(男)", "男宾", "男");
     EXPECT_EQ(items(0), QStringList({"001", "003", "007", "012"}));
     EXPECT_EQ(pictures(0), QList<int>({1, 0, 2, 0}));
@@ -345,7 +329,7 @@ TEST_F(BoardTest, RefreshBoardTabReloadsOneTabLeavingTheCounters)
     EXPECT_EQ(items(1), QStringList({"101", "102", "105"}));
 
     // Another kind, or no tab of that caption: nothing.
-    addItem("V3", "VIP 厅", "包间", "可供");
+    addTag("V3", "VIP 厅", "包间", "可供");
     f->RefreshBoardTab("VIP 厅", "VIP 厅", "包间");
     f->RefreshBoardTab("桑拿(男)", "桑拿", "男");
     EXPECT_EQ(f->BoardViewCount, 2);
@@ -357,8 +341,8 @@ TEST_F(BoardTest, ReloadBoardItemsLoadsTypesWhoseNamesHoldBracketsAndBlanks)
     TmainForm* f = board();
     addType("桑拿 (贵宾)", "男 士");
     f->AddBoardTab("桑拿 (贵宾)", "男 士");
-    addItem("S2", "桑拿 (贵宾)", "男 士", "占用");
-    addItem("S1", "桑拿 (贵宾)", "男 士", "可供");
+    addTag("S2", "桑拿 (贵宾)", "男 士", "占用");
+    addTag("S1", "桑拿 (贵宾)", "男 士", "可供");
     setState("003", "停用");
     click("012");
     ASSERT_NE(f->SelectedBoardItem, nullptr);
@@ -529,7 +513,7 @@ TEST_F(BoardTest, PictureOfTheBoard)
 {
     for (int i = 0; i < 14; ++i) {
         static const char* states[] = {"可供", "占用", "预订", "停用", "可供", "维修", "可供"};
-        addItem(QStringLiteral("%1").arg(20 + i, 3, 10, QLatin1Char('0')), "男宾", "男", states[i % 7]);
+        addTag(QStringLiteral("%1").arg(20 + i, 3, 10, QLatin1Char('0')), "男宾", "男", states[i % 7]);
     }
     openBill("012", "B0001", 100, 50, {12.5, 20});
     TmainForm* f = board();

@@ -31,38 +31,28 @@ protected:
 
     qint64 addTimedLine(const QString& start)
     {
-        data::Query q(dm().mainADOC, "insert into [顾客消费] ([帐单号],[手牌号],[消费项目],[项目单价],[消费数量],"
-                                     "[消费金额],[消费时间],[计费方式],[结帐标志]) "
-                                     "values ('KD202601150001','A01','101包间',0,0,0,:s,'钟点A',0)");
-        q.bind("s", start);
-        q.execSQL();
-        return dm().mainADOC.lastInsertRowId();
+        return insert("顾客消费", {{"帐单号", "KD202601150001"},
+                                   {"手牌号", "A01"},
+                                   {"消费项目", "101包间"},
+                                   {"项目单价", 0},
+                                   {"消费数量", 0},
+                                   {"消费金额", 0},
+                                   {"消费时间", start},
+                                   {"计费方式", "钟点A"},
+                                   {"结帐标志", 0}});
     }
 
     void addTechnicianReminder(const QString& due, const QString& technician, const QString& room, qint64 line,
                                const QString& content = QStringLiteral("T01服务到时"), int fired = 0)
     {
-        data::Query q(dm().mainADOC, "insert into [技师提醒] ([详细时间],[提醒时间],[提醒内容],[提醒技师],[包间名称],"
-                                     "[包间编号],[消费编号],[提醒标志]) values (:d,:t,:c,:j,'豪华间',:r,:x,:f)");
-        q.bind("d", due);
-        q.bind("t", due.mid(11));
-        q.bind("c", content);
-        q.bind("j", technician);
-        q.bind("r", room);
-        q.bind("x", line);
-        q.bind("f", fired);
-        q.execSQL();
-    }
-
-    void addRoomReminder(const QString& due, const QString& content, int fired = 0)
-    {
-        data::Query q(dm().mainADOC, "insert into [开房提醒] ([详细时间],[提醒时间],[提醒内容],[提醒标志]) "
-                                     "values (:d,:t,:c,:f)");
-        q.bind("d", due);
-        q.bind("t", due.mid(11));
-        q.bind("c", content);
-        q.bind("f", fired);
-        q.execSQL();
+        insert("技师提醒", {{"详细时间", due},
+                            {"提醒时间", due.mid(11)},
+                            {"提醒内容", content},
+                            {"提醒技师", technician},
+                            {"包间名称", "豪华间"},
+                            {"包间编号", room},
+                            {"消费编号", line},
+                            {"提醒标志", fired}});
     }
 
     QStringList reminderList()
@@ -163,11 +153,7 @@ TEST_F(MinuteTick, ExpiredReservationsAreDeletedAndTheirItemsFreed)
          "('R1','豪华间','包间','预订'),('R2','豪华间','包间','预订'),('R3','豪华间','包间','占用'),"
          "('R4','豪华间','包间','预订'),('R5','豪华间','包间','停用'),('R6','豪华间','包间','预订')");
     auto reserve = [this](const QString& room, const QString& state, const QString& hold) {
-        data::Query q(dm().mainADOC, "insert into [预订包间] ([预订状态],[房间编号],[保留时间]) values (:s,:r,:h)");
-        q.bind("s", state);
-        q.bind("r", room);
-        q.bind("h", hold);
-        q.execSQL();
+        insert("预订包间", {{"预订状态", state}, {"房间编号", room}, {"保留时间", hold}});
     };
     reserve("R1", "预订中", "2026-01-15 09:00:00"); // expired, nothing else: freed
     reserve("R2", "预订中", "2026-01-15 09:00:00"); // expired, but another waits
@@ -234,16 +220,12 @@ protected:
     }
     void assign(const QString& technician, const QString& shift, const QString& last)
     {
-        data::Query t(dm().mainADOC, "insert into [技师] ([编号],[服务班次]) values (:b,:s)");
-        t.bind("b", technician);
-        t.bind("s", shift);
-        t.execSQL();
-        data::Query p(dm().mainADOC, "insert into [技师排班] ([排班时间],[技师编号],[服务班次],[起始时间],[终止时间]) "
-                                     "values (:d,:b,:s,'00:00:00','23:59:59')");
-        p.bind("d", last);
-        p.bind("b", technician);
-        p.bind("s", shift);
-        p.execSQL();
+        insert("技师", {{"编号", technician}, {"服务班次", shift}});
+        insert("技师排班", {{"排班时间", last},
+                            {"技师编号", technician},
+                            {"服务班次", shift},
+                            {"起始时间", "00:00:00"},
+                            {"终止时间", "23:59:59"}});
     }
     QString row(const QString& technician)
     {
@@ -339,12 +321,11 @@ class BirthdayList : public test::DbTest
 protected:
     void addMember(const QString& number, const QVariant& birthday)
     {
-        data::Query q(dm().mainADOC, "insert into [会员信息] ([会员编号],[会员姓名],[电话],[会员等级],[生日]) "
-                                     "values (:b,:n,'13800000000','金卡',:s)");
-        q.bind("b", number);
-        q.bind("n", "会员" + number);
-        q.bind("s", birthday);
-        q.execSQL();
+        insert("会员信息", {{"会员编号", number},
+                            {"会员姓名", "会员" + number},
+                            {"电话", "13800000000"},
+                            {"会员等级", "金卡"},
+                            {"生日", birthday}});
     }
 };
 

@@ -66,15 +66,6 @@ protected:
         app::forms().destroyAll();
         test::DbTest::TearDown();
     }
-    void addRoomReminder(const QString& due, const QString& content)
-    {
-        data::Query q(dm().mainADOC, "insert into [开房提醒] ([详细时间],[提醒时间],[提醒内容],[提醒标志]) "
-                                     "values (:d,:t,:c,0)");
-        q.bind("d", due);
-        q.bind("t", due.mid(11));
-        q.bind("c", content);
-        q.execSQL();
-    }
     QStringList listed()
     {
         QStringList rows;

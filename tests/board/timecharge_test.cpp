@@ -235,44 +235,36 @@ protected:
 
     void addTariff(const QString& name, int unit, double price, int slice, const QString& rule)
     {
-        data::Query q(dm().mainADOC,
-                      QStringLiteral("insert into [钟点计费] ([包厢计费类型],[计费单位(分钟)],[单位价格(元)],"
-                                     "[计费时间片(分钟)],[进店后多久开始计费(分钟)],[最高消费],"
-                                     "[不足计费单位的计费方法],[费用1],[开单时间2],[费用2]) "
-                                     "values (:n,:u,:p,:s,0,0,:r,0,0,0)"));
-        q.bind(QStringLiteral("n"), name);
-        q.bind(QStringLiteral("u"), unit);
-        q.bind(QStringLiteral("p"), price);
-        q.bind(QStringLiteral("s"), slice);
-        q.bind(QStringLiteral("r"), rule);
-        q.execSQL();
+        insert(QStringLiteral("钟点计费"), {{"包厢计费类型", name},
+                                            {"计费单位(分钟)", unit},
+                                            {"单位价格(元)", price},
+                                            {"计费时间片(分钟)", slice},
+                                            {"进店后多久开始计费(分钟)", 0},
+                                            {"最高消费", 0},
+                                            {"不足计费单位的计费方法", rule},
+                                            {"费用1", 0},
+                                            {"开单时间2", 0},
+                                            {"费用2", 0}});
     }
 
     void addBill(const QString& bill, const QString& tag)
     {
-        data::Query q(dm().mainADOC, QStringLiteral("insert into [顾客开单] ([手牌号],[押金金额],[消费金额],[帐单号]) "
-                                                    "values (:t,0,0,:b)"));
-        q.bind(QStringLiteral("t"), tag);
-        q.bind(QStringLiteral("b"), bill);
-        q.execSQL();
+        insert(QStringLiteral("顾客开单"), {{"手牌号", tag}, {"押金金额", 0}, {"消费金额", 0}, {"帐单号", bill}});
     }
 
     // An open line on the bill of A01; returns its [编号].
     qint64 addLine(const QString& item, double price, const QDateTime& start, const QVariant& method, double amount = 0,
                    const QString& bill = QStringLiteral("KD202403120001"), const QString& tag = QStringLiteral("A01"))
     {
-        data::Query q(dm().mainADOC,
-                      QStringLiteral("insert into [顾客消费] ([帐单号],[手牌号],[消费项目],[项目单价],[消费数量],"
-                                     "[消费金额],[消费时间],[计费方式],[结帐标志]) values (:b,:t,:x,:p,0,:a,:s,:m,0)"));
-        q.bind(QStringLiteral("b"), bill);
-        q.bind(QStringLiteral("t"), tag);
-        q.bind(QStringLiteral("x"), item);
-        q.bind(QStringLiteral("p"), price);
-        q.bind(QStringLiteral("a"), amount);
-        q.bind(QStringLiteral("s"), start);
-        q.bind(QStringLiteral("m"), method);
-        q.execSQL();
-        return dm().mainADOC.lastInsertRowId();
+        return insert(QStringLiteral("顾客消费"), {{"帐单号", bill},
+                                                   {"手牌号", tag},
+                                                   {"消费项目", item},
+                                                   {"项目单价", price},
+                                                   {"消费数量", 0},
+                                                   {"消费金额", amount},
+                                                   {"消费时间", start},
+                                                   {"计费方式", method},
+                                                   {"结帐标志", 0}});
     }
 
     struct Line

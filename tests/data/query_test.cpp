@@ -9,15 +9,7 @@ namespace {
 class QueryTest : public DbTest
 {
 protected:
-    void addTag(const QString& number, const QString& state)
-    {
-        data::Query insert(dm().mainADOC,
-                           "insert into [手牌房间] ([编号],[名称],[性质],[状态],[所在区域],[来宾手牌],[人数]) "
-                           "values (:bh,'普通','男',:zt,'一楼','',0)");
-        insert.bind("bh", number);
-        insert.bind("zt", state);
-        insert.execSQL();
-    }
+    void addTag(const QString& number, const QString& state) { DbTest::addTag(number, "普通", "男", state, "一楼"); }
 };
 
 TEST_F(QueryTest, NamedParametersSelectTheRows)

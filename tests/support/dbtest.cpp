@@ -77,6 +77,41 @@ qint64 DbTest::count(const QString& table, const QString& where)
         .toLongLong();
 }
 
+qint64 DbTest::insert(const QString& table, const QVariantMap& columns)
+{
+    QStringList names;
+    QStringList params;
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
+        names << QStringLiteral("[%1]").arg(it.key());
+        params << QStringLiteral(":p%1").arg(params.size());
+    }
+    const QString sql = columns.isEmpty()
+                            ? QStringLiteral("insert into [%1] default values").arg(table)
+                            : QStringLiteral("insert into [%1] (%2) values (%3)")
+                                  .arg(table, names.join(QLatin1Char(',')), params.join(QLatin1Char(',')));
+    data::Query q(m_dm->mainADOC, sql);
+    int i = 0;
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+        q.bind(QStringLiteral("p%1").arg(i++), it.value());
+    q.execSQL();
+    return m_dm->mainADOC.lastInsertRowId();
+}
+
+qint64 DbTest::addTag(const QString& number, const QString& type, const QString& nature, const QString& state,
+                      const QVariant& area)
+{
+    QVariantMap row{{"编号", number}, {"名称", type}, {"性质", nature}, {"状态", state}};
+    if (area.isValid())
+        row.insert(QStringLiteral("所在区域"), area);
+    return insert(QStringLiteral("手牌房间"), row);
+}
+
+void DbTest::addRoomReminder(const QString& due, const QString& content, int fired)
+{
+    insert(QStringLiteral("开房提醒"),
+           {{"详细时间", due}, {"提醒时间", due.mid(11)}, {"提醒内容", content}, {"提醒标志", fired}});
+}
+
 QStringList texts(const QList<ui::ShownMessage>& shown)
 {
     QStringList out;

@@ -29,6 +29,14 @@ protected:
     // One value of a lookup: the first column of the first row (null when no row).
     QVariant scalar(const QString& sql);
     qint64 count(const QString& table, const QString& where = {});
+    // Inserts one row: column names go in brackets, values are bound as parameters. Returns the
+    // new rowid.
+    qint64 insert(const QString& table, const QVariantMap& columns);
+    // A hand tag or room of the board; a null area leaves the column null.
+    qint64 addTag(const QString& number, const QString& type, const QString& nature,
+                  const QString& state = QStringLiteral("可供"), const QVariant& area = {});
+    // A room reminder due at `due` ("yyyy-MM-dd hh:mm:ss").
+    void addRoomReminder(const QString& due, const QString& content, int fired = 0);
     ui::MessageScript& messages() { return *m_messages; }
     QString folder() const { return m_dir.path(); }
     QString databaseFile() const { return m_dir.filePath(QStringLiteral("data/qz.vrd")); }
