@@ -37,8 +37,10 @@ bool EnterAsTab::eventFilter(QObject* watched, QEvent* event)
     if (memo && m_memoTakesEnter)
         return false;
     // Enter on a button still presses it, as the keyboard user expects.
-    if (qobject_cast<QAbstractButton*>(widget))
-        return false;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->click();
+        return true;
+    }
     // The same move as Tab: the next control of the dialog in tab order.
     QWidget* next = widget->nextInFocusChain();
     while (next && next != widget &&

@@ -7,7 +7,8 @@ class QWidget;
 namespace ui {
 
 // Data-entry dialogs: Enter moves the focus to the next control, as Tab would. With
-// memoTakesEnter, a multi-line text box that has the focus keeps Enter for a new line.
+// memoTakesEnter, a multi-line text box that has the focus keeps Enter for a new line. Enter on a
+// focused button presses it.
 class EnterAsTab : public QObject
 {
     Q_OBJECT

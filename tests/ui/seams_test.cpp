@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
@@ -48,6 +49,19 @@ TEST(EnterAsTab, EnterMovesToTheNextControl)
     EXPECT_TRUE(d.memo->toPlainText().isEmpty());
     QTest::keyClick(d.edit3, Qt::Key_A);
     EXPECT_EQ(d.edit3->text(), "a") << "other keys pass unchanged";
+}
+
+TEST(EnterAsTab, EnterOnAButtonPressesIt)
+{
+    EntryDialog d(false);
+    auto* ok = new QPushButton("确定", &d.dialog);
+    ok->setAutoDefault(false);
+    ok->show();
+    int clicks = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++clicks; });
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(EnterAsTab, AMemoCanKeepEnterForNewLines)
