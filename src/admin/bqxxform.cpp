@@ -1,10 +1,9 @@
 #include "admin/bqxxform.h"
 
-#include "app/jpeg.h"
+#include "app/pictures.h"
 
 #include <QDesktopServices>
 #include <QEvent>
-#include <QFile>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
@@ -13,11 +12,6 @@
 #include <QPlainTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
-
-static void initAboutPictures()
-{
-    Q_INIT_RESOURCE(pictures);
-}
 
 namespace {
 
@@ -49,7 +43,6 @@ const char* const kTerms = "澜岳休闲洗浴管理系统 7.1 使用条款\n\n"
 
 TbqxxForm::TbqxxForm(QWidget* parent) : QDialog(parent)
 {
-    initAboutPictures();
     setObjectName(QStringLiteral("bqxxForm"));
     setWindowTitle(QStringLiteral("版权信息"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -59,15 +52,9 @@ TbqxxForm::TbqxxForm(QWidget* parent) : QDialog(parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
     Image1->setFixedHeight(150);
-    QFile file(QStringLiteral(":/app/splash.jpg"));
-    if (file.open(QIODevice::ReadOnly)) {
-        const app::RgbPicture picture = app::decodeJpeg(file.readAll());
-        if (!picture.isNull())
-            Image1->setPixmap(
-                QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(picture.pixels.constData()), picture.width,
-                                          picture.height, picture.width * 3, QImage::Format_RGB888)
-                                       .copy()));
-    }
+    const QImage about = app::picture(QStringLiteral("about.jpg"));
+    if (!about.isNull())
+        Image1->setPixmap(QPixmap::fromImage(about));
     layout->addWidget(Image1);
 
     auto* maker = new QLabel(QStringLiteral("澜岳休闲洗浴管理系统 7.1\n"
