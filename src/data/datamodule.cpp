@@ -1,5 +1,7 @@
 #include "data/datamodule.h"
 
+#include "data/schemaupgrade.h"
+
 TzorvexDMForm* zorvexDMForm = nullptr;
 
 TzorvexDMForm::TzorvexDMForm(QObject* parent) : QObject(parent)
@@ -16,6 +18,13 @@ void TzorvexDMForm::openDatabase(const QString& databasePath, const QByteArray& 
 {
     closeDatabase();
     mainADOC.open(databasePath, password);
+    // Before anything else reads the file: bring it to the schema this program expects.
+    try {
+        data::upgradeSchema(mainADOC);
+    } catch (...) {
+        mainADOC.close();
+        throw;
+    }
 }
 
 void TzorvexDMForm::closeDatabase()

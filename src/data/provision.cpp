@@ -3,6 +3,7 @@
 #include "data/connection.h"
 #include "data/password.h"
 #include "data/query.h"
+#include "data/schemaupgrade.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -61,6 +62,7 @@ void provisionDatabase(const QString& path, const QByteArray& key, const QString
     try {
         Connection connection;
         connection.open(path, key);
+        upgradeSchema(connection);
         Query update(connection, QStringLiteral("update [操作人员] set [操作密码]=:czmm where [操作人员]='超级用户'"));
         update.bind(QStringLiteral("czmm"), hashPassword(adminPassword));
         update.execSQL();

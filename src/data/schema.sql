@@ -917,3 +917,6 @@ INSERT INTO [供货商] ([单位编号], [单位名称], [联系人], [联系电
 VALUES ('000', '普通供货商', '', '', '', '');
 
 INSERT INTO [仓库信息] ([仓库编号], [仓库名称]) VALUES ('000', '主仓库');
+
+-- The schema version of this file; later changes are upgrade steps of the program.
+PRAGMA user_version = 1;

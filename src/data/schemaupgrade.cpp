@@ -1,0 +1,52 @@
+#include "data/schemaupgrade.h"
+
+#include "data/connection.h"
+#include "data/error.h"
+#include "data/query.h"
+
+namespace data {
+
+const QList<SchemaStep>& schemaSteps()
+{
+    static const QList<SchemaStep> steps = {
+    };
+    return steps;
+}
+
+int latestSchemaVersion()
+{
+    const auto& steps = schemaSteps();
+    return steps.isEmpty() ? kBaseSchemaVersion : steps.last().version;
+}
+
+int schemaVersion(Connection& connection)
+{
+    Query q(connection, QStringLiteral("pragma user_version"));
+    q.open();
+    const int version = int(q.field(0).toLongLong());
+    return version < kBaseSchemaVersion ? kBaseSchemaVersion : version;
+}
+
+int upgradeSchema(Connection& connection)
+{
+    const int latest = latestSchemaVersion();
+    if (schemaVersion(connection) == latest)
+        return 0;
+    Transaction transaction(connection);
+    // Read again under the write lock: another workstation may have upgraded the file meanwhile.
+    const int from = schemaVersion(connection);
+    if (from > latest)
+        throw Error(QStringLiteral("数据库文件的版本（%1）比本程序（%2）新，请使用新版本的程序。").arg(from).arg(latest));
+    int ran = 0;
+    for (const SchemaStep& step : schemaSteps()) {
+        if (step.version <= from)
+            continue;
+        connection.exec(step.sql);
+        ++ran;
+    }
+    connection.exec(QStringLiteral("pragma user_version = %1").arg(latest));
+    transaction.commit();
+    return ran;
+}
+
+} // namespace data
