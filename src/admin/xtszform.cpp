@@ -582,8 +582,10 @@ void TxtszForm::ReopenGrid(QTableView* grid)
     if (!ds)
         return;
     // The dataset keeps the statement and values of its filter, so a plain reopen keeps it.
-    ds->close();
-    ds->open();
+    if (ds->isOpen())
+        ds->refresh();
+    else
+        ds->open();
     LayoutGrid(grid);
 }
 

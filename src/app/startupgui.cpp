@@ -30,7 +30,7 @@ bool startUp(const QString& databaseFile, const QString& settingsFile, bool show
         dm->openDatabase(databaseFile, databasePassword(settingsFile));
     } catch (const data::Error& failure) {
         delete splash;
-        ui::message(failure.message(), ui::kHintCaption, QMessageBox::Critical);
+        ui::showError(failure);
         delete dm;
         return false;
     }

@@ -4,7 +4,35 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdlib>
+#include <unistd.h>
+
 namespace data {
+
+namespace {
+
+// Whether a new file can be made in folder: SQLite writes its journal beside the database. Tried
+// for real rather than asked, so that it answers for this process as it runs.
+bool folderWritable(const QString& folder)
+{
+    QByteArray probe = QDir(folder).filePath(QStringLiteral(".qzwrite-XXXXXX")).toLocal8Bit();
+    const int fd = mkstemp(probe.data());
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return true;
+}
+
+QString sqliteText(sqlite3* db)
+{
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+}
+
+} // namespace
 
 Connection::~Connection()
 {
@@ -14,34 +42,64 @@ Connection::~Connection()
 void Connection::open(const QString& path, const QByteArray& key)
 {
     close();
+    const QFileInfo file(path);
+    if (!file.exists())
+        throw Error(QStringLiteral("找不到数据库文件：%1").arg(path));
+    if (key.isEmpty())
+        throw Error(QStringLiteral("没有数据库密码，不能打开数据库：%1").arg(path));
     sqlite3* db = nullptr;
+    auto refuse = [&](const QString& message, int code, const QString& detail) {
+        sqlite3_close(db);
+        throw Error(message, detail, code);
+    };
     // Never create a file: a missing database is an error the caller must show.
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-        sqlite3_close(db);
-        throw Error(QStringLiteral("无法打开数据库 %1：%2").arg(path, message));
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK)
+        refuse(QStringLiteral("无法打开数据库 %1：%2").arg(path, userMessage(rc)), rc, sqliteText(db));
+    // Waiting for locks comes first: the key is proven by a read, which another workstation's
+    // write may hold up for a moment.
+    sqlite3_busy_timeout(db, m_busyTimeout);
+    if (sqlite3_key(db, key.constData(), key.size()) != SQLITE_OK)
+        refuse(QStringLiteral("无法打开数据库 %1：%2").arg(path, sqliteText(db)), 0, {});
+    sqlite3_stmt* probe = nullptr;
+    rc = sqlite3_prepare_v2(db,
+                            "select count(*) from sqlite_master where type='table' and name in ('手牌房间','操作人员')",
+                            -1, &probe, nullptr);
+    int tables = 0;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(probe);
+        if (rc == SQLITE_ROW) {
+            tables = sqlite3_column_int(probe, 0);
+            rc = SQLITE_OK;
+        }
     }
-    if (sqlite3_key(db, key.constData(), key.size()) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_close(db);
-        throw Error(QStringLiteral("无法打开数据库 %1：%2").arg(path, message));
-    }
-    // The key is only checked when the file is first read.
-    char* err = nullptr;
-    if (sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
-        sqlite3_free(err);
-        sqlite3_close(db);
-        throw Error(QStringLiteral("无法打开数据库 %1：数据库密码不对或文件不是本系统的数据库。").arg(path));
-    }
-    sqlite3_busy_timeout(db, 5000);
+    const int code = rc == SQLITE_OK ? 0 : sqlite3_extended_errcode(db);
+    const QString detail = rc == SQLITE_OK ? QString() : sqliteText(db);
+    sqlite3_finalize(probe);
+    const int primary = code & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        refuse(QStringLiteral("数据库 %1 正在被其他程序或工作站使用，请稍后再试！").arg(path), code, detail);
+    // A wrong key and a file that is no database at all read alike; an empty file or another
+    // program's database open without complaint but lack this system's tables.
+    if (rc != SQLITE_OK || tables != 2)
+        refuse(QStringLiteral("无法打开数据库 %1：数据库密码不对或文件不是本系统的数据库。").arg(path), code, detail);
+    if (sqlite3_db_readonly(db, "main") == 1)
+        refuse(QStringLiteral("数据库文件 %1 是只读的，不能写入！请检查文件的权限。").arg(path), SQLITE_READONLY, {});
+    if (!folderWritable(file.absolutePath()))
+        refuse(QStringLiteral("数据库文件所在的文件夹 %1 不能写入！请检查文件夹的权限。").arg(file.absolutePath()),
+               SQLITE_CANTOPEN, {});
     m_db = db;
     m_path = path;
     m_depth = 0;
     m_rollbackOnly = false;
     ++m_generation;
-    exec(QStringLiteral("pragma foreign_keys = on"));
-    exec(QStringLiteral("pragma journal_mode = delete"));
+    try {
+        exec(QStringLiteral("pragma foreign_keys = on"));
+        exec(QStringLiteral("pragma journal_mode = delete"));
+    } catch (...) {
+        close();
+        throw;
+    }
 }
 
 void Connection::close()
@@ -65,9 +123,13 @@ void Connection::finalizeAll()
     m_statements.clear();
 }
 
-void Connection::fail(const QString& what) const
+void Connection::raise(int rc, const QString& statement) const
 {
-    throw Error(what + QStringLiteral("：") + lastError());
+    const int code = m_db ? sqlite3_extended_errcode(m_db) : rc;
+    QString detail = lastError();
+    if (!statement.isEmpty())
+        detail += QStringLiteral("\n") + statement;
+    throw Error(userMessage(code ? code : rc), detail, code ? code : rc);
 }
 
 QString Connection::lastError() const
@@ -84,10 +146,11 @@ sqlite3_stmt* Connection::prepare(const QString& sql)
         return it.value();
     sqlite3_stmt* stmt = nullptr;
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_db, text.constData(), text.size(), &stmt, nullptr) != SQLITE_OK)
-        fail(QStringLiteral("SQL 语句错误 [%1]").arg(sql));
+    const int rc = sqlite3_prepare_v2(m_db, text.constData(), text.size(), &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        raise(rc, sql);
     if (!stmt)
-        throw Error(QStringLiteral("SQL 语句为空"));
+        throw Error(QStringLiteral("数据库语句为空"), sql);
     m_statements.insert(sql, stmt);
     return stmt;
 }
@@ -96,12 +159,9 @@ void Connection::exec(const QString& sql)
 {
     if (!m_db)
         throw Error(QStringLiteral("数据库没有打开"));
-    char* err = nullptr;
-    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(err ? err : "");
-        sqlite3_free(err);
-        throw Error(QStringLiteral("数据库错误：") + message);
-    }
+    const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        raise(rc, sql);
 }
 
 qint64 Connection::lastInsertRowId() const
@@ -114,7 +174,7 @@ int Connection::changes() const
     return m_db ? sqlite3_changes(m_db) : 0;
 }
 
-Transaction::Transaction(Connection& connection) : m_connection(connection)
+Transaction::Transaction(Connection& connection) : m_connection(connection), m_generation(connection.generation())
 {
     if (m_connection.m_depth == 0) {
         m_connection.exec(QStringLiteral("begin immediate"));
@@ -123,9 +183,15 @@ Transaction::Transaction(Connection& connection) : m_connection(connection)
     ++m_connection.m_depth;
 }
 
+bool Transaction::current() const
+{
+    return m_connection.isOpen() && m_connection.generation() == m_generation;
+}
+
 Transaction::~Transaction()
 {
-    if (m_done || !m_connection.isOpen())
+    // A closed or reopened connection took this transaction's work with it (rolled back on close).
+    if (m_done || !current())
         return;
     // Left without commit: an error is on its way up, so the whole action goes.
     m_connection.m_rollbackOnly = true;
@@ -140,8 +206,8 @@ void Transaction::commit()
     if (m_done)
         return;
     m_done = true;
-    if (!m_connection.isOpen())
-        throw Error(QStringLiteral("数据库没有打开"));
+    if (!current())
+        throw Error(QStringLiteral("数据库连接已经关闭或重新打开，操作没有完成，所做的更改已撤销。"));
     if (--m_connection.m_depth > 0)
         return;
     if (m_connection.m_rollbackOnly) {
@@ -149,10 +215,12 @@ void Transaction::commit()
         m_connection.m_rollbackOnly = false;
         throw Error(QStringLiteral("操作没有完成，所做的更改已撤销。"));
     }
-    if (sqlite3_exec(m_connection.m_db, "commit", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString message = m_connection.lastError();
+    const int rc = sqlite3_exec(m_connection.m_db, "commit", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const int code = sqlite3_extended_errcode(m_connection.m_db);
+        const QString detail = m_connection.lastError() + QStringLiteral("\ncommit");
         sqlite3_exec(m_connection.m_db, "rollback", nullptr, nullptr, nullptr);
-        throw Error(QStringLiteral("数据库错误：") + message);
+        throw Error(userMessage(code), detail, code);
     }
 }
 

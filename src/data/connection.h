@@ -24,8 +24,14 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Throws data::Error when the file is missing, is not a database or the key is wrong.
+    // Throws data::Error when the file is missing, is not this system's database, the key is
+    // wrong, the file or its folder cannot be written, or another program holds it past the busy
+    // timeout.
     void open(const QString& path, const QByteArray& key);
+    // How long a statement waits for a lock another connection holds before it fails; applies
+    // from the next open(), to the key check and to every read and write after it.
+    void setBusyTimeout(int milliseconds) { m_busyTimeout = milliseconds; }
+    int busyTimeout() const { return m_busyTimeout; }
     // Closes every query on the connection too.
     void close();
     bool isOpen() const { return m_db != nullptr; }
@@ -39,6 +45,9 @@ public:
     qint64 lastInsertRowId() const;
     int changes() const;
     QString lastError() const;
+    // Throws the Error for a failed call: the user's message from the result code, SQLite's text
+    // and the statement as the detail.
+    [[noreturn]] void raise(int rc, const QString& statement) const;
 
     // Transaction depth, kept by data::Transaction.
     int transactionDepth() const { return m_depth; }
@@ -51,9 +60,9 @@ private:
     friend class Query;
     QList<Query*> m_queries; // every query made on this connection, closed with it
     void finalizeAll();
-    [[noreturn]] void fail(const QString& what) const;
 
     sqlite3* m_db = nullptr;
+    int m_busyTimeout = 5000;
     QString m_path;
     QHash<QString, sqlite3_stmt*> m_statements;
     int m_depth = 0;
@@ -63,7 +72,9 @@ private:
 
 // One user action: everything written between construction and commit() lands together or not at
 // all. An inner transaction joins the outer one; if any level is left without commit() the whole
-// action is rolled back when the outermost level ends.
+// action is rolled back when the outermost level ends. A transaction belongs to the connection as
+// it was opened when the transaction began: once the connection is closed or reopened (restore,
+// compaction) it does nothing more, and its commit() reports that the action did not complete.
 class Transaction
 {
 public:
@@ -74,7 +85,9 @@ public:
     void commit();
 
 private:
+    bool current() const;
     Connection& m_connection;
+    quint64 m_generation;
     bool m_done = false;
 };
 

@@ -141,6 +141,8 @@ void Query::setSQL(const QString& sql)
     close();
     m_sql = sql;
     m_params.clear();
+    m_filter.clear();
+    sqlChanged();
 }
 
 void Query::bind(const QString& name, const QVariant& value)
@@ -148,22 +150,22 @@ void Query::bind(const QString& name, const QVariant& value)
     m_params.insert(name.startsWith(QLatin1Char(':')) ? name.mid(1) : name, value);
 }
 
-void Query::fail(const QString& what) const
+void Query::fail(int rc, const QString& text) const
 {
-    throw Error(QStringLiteral("%1：%2\n%3").arg(what, m_connection.lastError(), m_sql));
+    m_connection.raise(rc, text);
 }
 
-void Query::bindAll(sqlite3_stmt* stmt)
+void Query::bindAll(sqlite3_stmt* stmt, const Params& params, const QString& text) const
 {
     const int count = sqlite3_bind_parameter_count(stmt);
     for (int i = 1; i <= count; ++i) {
         const char* rawName = sqlite3_bind_parameter_name(stmt, i);
         if (!rawName)
-            throw Error(QStringLiteral("SQL 语句含有无名参数：%1").arg(m_sql));
+            throw Error(QStringLiteral("数据库语句含有无名参数"), text);
         const QString name = QString::fromUtf8(rawName + 1);
-        auto it = m_params.constFind(name);
-        if (it == m_params.constEnd())
-            throw Error(QStringLiteral("参数 :%1 没有赋值：%2").arg(name, m_sql));
+        auto it = params.constFind(name);
+        if (it == params.constEnd())
+            throw Error(QStringLiteral("数据库语句的参数 :%1 没有赋值").arg(name), text);
         bindValue(stmt, i, it.value());
     }
 }
@@ -184,26 +186,104 @@ QVariant Query::readColumn(sqlite3_stmt* stmt, int column)
     }
 }
 
-void Query::open()
+namespace {
+
+const QString kLimit = QStringLiteral("__limit");
+const QString kOffset = QStringLiteral("__offset");
+
+QString pageText(const QString& text)
 {
-    const bool wasOpen = m_open;
-    m_open = false;
-    m_rows.clear();
-    m_columns.clear();
-    m_row = 0;
-    m_rowidColumn = -1;
-    if (wasOpen)
-        emit reopened();
-    sqlite3_stmt* stmt = m_connection.prepare(m_sql);
+    return text + QStringLiteral(" limit :__limit offset :__offset");
+}
+
+// Where each top-level clause keyword stands in a statement (outside brackets, parentheses and
+// quotes): the last "where", "group", "order" and "limit" at depth 0, -1 where absent.
+struct Clauses
+{
+    int where = -1;
+    int group = -1;
+    int order = -1;
+    int limit = -1;
+};
+
+Clauses topLevelClauses(const QString& text)
+{
+    Clauses found;
+    int depth = 0;
+    bool inString = false;
+    auto wordAt = [&](int i, QLatin1String word) {
+        const int end = i + int(word.size());
+        return text.mid(i, word.size()).compare(word, Qt::CaseInsensitive) == 0 &&
+               (i == 0 || !text.at(i - 1).isLetterOrNumber()) &&
+               (end >= text.size() || !text.at(end).isLetterOrNumber());
+    };
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (inString) {
+            if (c == QLatin1Char('\''))
+                inString = false;
+            continue;
+        }
+        if (c == QLatin1Char('\''))
+            inString = true;
+        else if (c == QLatin1Char('(') || c == QLatin1Char('['))
+            ++depth;
+        else if (c == QLatin1Char(')') || c == QLatin1Char(']'))
+            --depth;
+        else if (depth == 0) {
+            if (wordAt(i, QLatin1String("where")))
+                found.where = i;
+            else if (wordAt(i, QLatin1String("group")))
+                found.group = i;
+            else if (wordAt(i, QLatin1String("order")))
+                found.order = i;
+            else if (wordAt(i, QLatin1String("limit")))
+                found.limit = i;
+        }
+    }
+    return found;
+}
+
+// The statement without its final top-level ORDER BY, for counts and sums, which need no order.
+QString withoutOrder(const QString& text)
+{
+    const Clauses c = topLevelClauses(text);
+    return c.order < 0 ? text : text.left(c.order);
+}
+
+QString filterParam(int i)
+{
+    return QStringLiteral("__f%1").arg(i + 1);
+}
+
+QString likePattern(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+} // namespace
+
+QVector<Query::Row> Query::readRows(const QString& text, const Params& params, bool named)
+{
+    sqlite3_stmt* stmt = m_connection.prepare(text);
     StatementGuard guard{stmt};
-    bindAll(stmt);
+    bindAll(stmt, params, text);
     const int columnCount = sqlite3_column_count(stmt);
-    QStringList names;
-    for (int c = 0; c < columnCount; ++c) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, c));
-        if (name == kRowidColumn)
-            m_rowidColumn = c;
-        names << name;
+    if (named) {
+        m_rowidColumn = -1;
+        QStringList names;
+        for (int c = 0; c < columnCount; ++c) {
+            const QString name = QString::fromUtf8(sqlite3_column_name(stmt, c));
+            if (name == kRowidColumn)
+                m_rowidColumn = c;
+            else
+                names << name;
+        }
+        m_columns = names;
     }
     QVector<Row> rows;
     for (;;) {
@@ -211,7 +291,7 @@ void Query::open()
         if (rc == SQLITE_DONE)
             break;
         if (rc != SQLITE_ROW)
-            fail(QStringLiteral("数据库错误"));
+            fail(rc, text);
         Row row;
         row.values.reserve(columnCount);
         for (int c = 0; c < columnCount; ++c) {
@@ -222,13 +302,125 @@ void Query::open()
         }
         rows.append(std::move(row));
     }
-    if (m_rowidColumn >= 0)
-        names.removeAt(m_rowidColumn);
-    m_columns = names;
-    m_rows = std::move(rows);
+    return rows;
+}
+
+QString Query::runText() const
+{
+    if (m_filter.isEmpty())
+        return m_sql;
+    QStringList terms;
+    for (int i = 0; i < m_filter.size(); ++i) {
+        const Condition& c = m_filter.at(i);
+        const QString p = QLatin1Char(':') + filterParam(i);
+        switch (c.match) {
+        case Condition::Equals:
+            terms << c.column + QLatin1Char('=') + p;
+            break;
+        case Condition::Contains:
+            terms << c.column + QStringLiteral(" like ") + p + QStringLiteral(" escape '\\'");
+            break;
+        case Condition::AtLeast:
+            terms << c.column + QStringLiteral(">=") + p;
+            break;
+        case Condition::AtMost:
+            terms << c.column + QStringLiteral("<=") + p;
+            break;
+        }
+    }
+    const QString condition = terms.join(QStringLiteral(" and "));
+    const Clauses clauses = topLevelClauses(m_sql);
+    // The conditions go after the statement's own WHERE (bracketed) or where a WHERE would stand.
+    int end = m_sql.size();
+    for (int at : {clauses.group, clauses.order, clauses.limit}) {
+        if (at >= 0 && at > clauses.where && at < end)
+            end = at;
+    }
+    QString head = m_sql.left(end).trimmed();
+    const QString tail = m_sql.mid(end);
+    if (clauses.where >= 0) {
+        const int body = clauses.where + 5;
+        head = head.left(body) + QStringLiteral(" (") + head.mid(body).trimmed() + QStringLiteral(") and ") + condition;
+    } else {
+        head += QStringLiteral(" where ") + condition;
+    }
+    return head + QLatin1Char(' ') + tail;
+}
+
+Query::Params Query::withFilter(Params params) const
+{
+    for (int i = 0; i < m_filter.size(); ++i) {
+        const Condition& c = m_filter.at(i);
+        params.insert(filterParam(i),
+                      c.match == Condition::Contains ? QVariant(likePattern(c.value.toString())) : c.value);
+    }
+    return params;
+}
+
+void Query::open()
+{
+    Params params;
+    params.swap(m_params);
+    openWith(withFilter(std::move(params)));
+}
+
+void Query::openWith(const Params& params)
+{
+    const bool wasOpen = m_open;
+    m_open = false;
+    m_pages.clear();
+    m_recent.clear();
+    m_columns.clear();
+    m_count = 0;
+    m_row = 0;
+    m_rowidColumn = -1;
+    if (wasOpen)
+        emit reopened();
+    const QString text = runText();
+    if (m_pageSize > 0) {
+        Params first = params;
+        first.insert(kLimit, m_pageSize);
+        first.insert(kOffset, 0);
+        QVector<Row> rows = readRows(pageText(text), first, true);
+        // A first page that is not full is the whole result: no count needed.
+        if (rows.size() < m_pageSize) {
+            m_count = rows.size();
+        } else {
+            m_active = params;
+            m_run = text;
+            m_count = int(aggregate(QStringLiteral("count(*)")).toLongLong());
+        }
+        m_pages.insert(0, std::move(rows));
+        m_recent.append(0);
+    } else {
+        QVector<Row> rows = readRows(text, params, true);
+        m_count = rows.size();
+        m_pages.insert(0, std::move(rows));
+    }
+    m_active = params;
+    m_run = text;
     m_open = true;
     emit reopened();
     emit currentChanged(m_row);
+}
+
+void Query::refresh()
+{
+    const int row = m_row;
+    openWith(withFilter(m_active));
+    if (row > 0 && m_count > 0)
+        setRow(qMin(row, m_count - 1));
+}
+
+void Query::reload()
+{
+    if (!m_open)
+        return;
+    m_pages.clear();
+    m_recent.clear();
+    m_count = int(aggregate(QStringLiteral("count(*)")).toLongLong());
+    if (m_row >= m_count)
+        m_row = qMax(0, m_count - 1);
 }
 
 void Query::close()
@@ -236,21 +428,104 @@ void Query::close()
     if (!m_open)
         return;
     m_open = false;
-    m_rows.clear();
+    m_pages.clear();
+    m_recent.clear();
+    m_active.clear();
+    m_count = 0;
     m_row = 0;
     emit reopened();
 }
 
+QVariant Query::aggregate(const QString& expression) const
+{
+    if (m_run.isEmpty() && !m_open)
+        throw Error(QStringLiteral("数据集没有打开"), m_sql);
+    const QString text = QStringLiteral("select %1 from (%2)").arg(expression, withoutOrder(m_run));
+    sqlite3_stmt* stmt = m_connection.prepare(text);
+    StatementGuard guard{stmt};
+    bindAll(stmt, m_active, text);
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        fail(rc, text);
+    return rc == SQLITE_ROW ? readColumn(stmt, 0) : QVariant();
+}
+
+double Query::total(const QString& column) const
+{
+    return aggregate(QStringLiteral("TOTAL([%1])").arg(column)).toDouble();
+}
+
+void Query::fetchPage(int page) const
+{
+    constexpr int kKeptPages = 8;
+    Params params = m_active;
+    params.insert(kLimit, m_pageSize);
+    params.insert(kOffset, qint64(page) * m_pageSize);
+    // readRows only touches the row bookkeeping when asked to name the columns.
+    QVector<Row> rows = const_cast<Query*>(this)->readRows(pageText(m_run), params, false);
+    m_pages.insert(page, std::move(rows));
+    m_recent.removeOne(page);
+    m_recent.append(page);
+    const int current = m_row / m_pageSize;
+    while (m_recent.size() > kKeptPages) {
+        const int old = m_recent.first() == current && m_recent.size() > 1 ? m_recent.at(1) : m_recent.first();
+        m_recent.removeOne(old);
+        m_pages.remove(old);
+    }
+}
+
+const Query::Row* Query::rowAt(int row) const
+{
+    if (!m_open || row < 0 || row >= m_count)
+        return nullptr;
+    const int page = m_pageSize > 0 ? row / m_pageSize : 0;
+    const int index = m_pageSize > 0 ? row % m_pageSize : row;
+    auto it = m_pages.constFind(page);
+    if (it == m_pages.constEnd()) {
+        fetchPage(page);
+        it = m_pages.constFind(page);
+    } else if (m_pageSize > 0 && m_recent.last() != page) {
+        m_recent.removeOne(page);
+        m_recent.append(page);
+    }
+    if (it == m_pages.constEnd() || index >= it->size())
+        return nullptr; // the table shrank under a paged result
+    return &it->at(index);
+}
+
+Query::Row* Query::mutableRowAt(int row)
+{
+    if (!rowAt(row))
+        return nullptr;
+    const int page = m_pageSize > 0 ? row / m_pageSize : 0;
+    const int index = m_pageSize > 0 ? row % m_pageSize : row;
+    return &m_pages[page][index];
+}
+
+void Query::insertRow(const Row& row)
+{
+    m_pages[0].append(row);
+    m_count = m_pages[0].size();
+}
+
+void Query::removeRow(int row)
+{
+    m_pages[0].removeAt(row);
+    m_count = m_pages[0].size();
+}
+
 int Query::execSQL()
 {
+    Params params;
+    params.swap(m_params);
     sqlite3_stmt* stmt = m_connection.prepare(m_sql);
     StatementGuard guard{stmt};
-    bindAll(stmt);
+    bindAll(stmt, params, m_sql);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE)
-        fail(QStringLiteral("数据库错误"));
+        fail(rc, m_sql);
     return m_connection.changes();
 }
 
@@ -276,24 +551,21 @@ QVariant Query::fieldByName(const QString& name) const
     const int c = columnIndex(name);
     if (c < 0) {
         if (!m_open)
-            throw Error(QStringLiteral("数据集没有打开：%1").arg(m_sql));
-        throw Error(QStringLiteral("找不到字段 [%1]：%2").arg(name, m_sql));
+            throw Error(QStringLiteral("数据集没有打开"), m_sql);
+        throw Error(QStringLiteral("找不到字段 [%1]").arg(name), m_sql);
     }
     return field(c);
 }
 
 QVariant Query::field(int column) const
 {
-    if (!hasRow() || column < 0 || column >= m_columns.size())
-        return {};
-    return m_rows.at(m_row).values.value(column);
+    return hasRow() ? value(m_row, column) : QVariant();
 }
 
 QVariant Query::value(int row, int column) const
 {
-    if (row < 0 || row >= m_rows.size())
-        return {};
-    return m_rows.at(row).values.value(column);
+    const Row* r = rowAt(row);
+    return r ? r->values.value(column) : QVariant();
 }
 
 bool Query::isFalse(const QString& name) const
@@ -310,17 +582,46 @@ bool Query::isFalse(const QString& name) const
 
 namespace {
 
-QString firstTableAfterFrom(const QString& sql)
+// The table after the first FROM and what the statement calls it: "from [顾客开单] a" gives
+// ("顾客开单", "a"), "from [顾客开单]" gives ("顾客开单", "顾客开单").
+std::pair<QString, QString> tableAfterFrom(const QString& sql)
 {
-    static const QRegularExpression re(QStringLiteral(R"(\bfrom\s+(\[[^\]]+\]|[A-Za-z_][A-Za-z0-9_]*))"),
-                                       QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re(
+        QStringLiteral(
+            R"(\bfrom\s+(\[[^\]]+\]|[A-Za-z_][A-Za-z0-9_]*)(?:\s+(?:as\s+)?(\[[^\]]+\]|[A-Za-z_][A-Za-z0-9_]*))?)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QStringList keywords = {QStringLiteral("where"),  QStringLiteral("order"),    QStringLiteral("group"),
+                                         QStringLiteral("join"),   QStringLiteral("left"),     QStringLiteral("inner"),
+                                         QStringLiteral("cross"),  QStringLiteral("natural"),  QStringLiteral("on"),
+                                         QStringLiteral("limit"),  QStringLiteral("union"),    QStringLiteral("having"),
+                                         QStringLiteral("outer"),  QStringLiteral("indexed"),  QStringLiteral("not"),
+                                         QStringLiteral("except"), QStringLiteral("intersect")};
     const auto m = re.match(sql);
     if (!m.hasMatch())
         return {};
-    QString t = m.captured(1);
-    if (t.startsWith(QLatin1Char('[')))
-        t = t.mid(1, t.size() - 2);
-    return t;
+    auto bare = [](QString t) { return t.startsWith(QLatin1Char('[')) ? t.mid(1, t.size() - 2) : t; };
+    const QString table = bare(m.captured(1));
+    QString alias = m.captured(2);
+    if (alias.isEmpty() || keywords.contains(alias, Qt::CaseInsensitive))
+        return {table, table};
+    return {table, bare(alias)};
+}
+
+// With an explicit table name, the alias the statement gives that table, if any.
+QString aliasOf(const QString& sql, const QString& table)
+{
+    const QRegularExpression re(
+        QStringLiteral(R"((?:\bfrom|\bjoin|,)\s+(?:\[%1\]|%1)\s+(?:as\s+)?(\[[^\]]+\]|[A-Za-z_][A-Za-z0-9_]*))")
+            .arg(QRegularExpression::escape(table)),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(sql);
+    static const QStringList keywords = {QStringLiteral("where"), QStringLiteral("order"), QStringLiteral("group"),
+                                         QStringLiteral("join"),  QStringLiteral("left"),  QStringLiteral("inner"),
+                                         QStringLiteral("cross"), QStringLiteral("on"),    QStringLiteral("limit")};
+    if (!m.hasMatch() || keywords.contains(m.captured(1), Qt::CaseInsensitive))
+        return table;
+    QString alias = m.captured(1);
+    return alias.startsWith(QLatin1Char('[')) ? alias.mid(1, alias.size() - 2) : alias;
 }
 
 QString quoted(const QString& name)
@@ -328,20 +629,53 @@ QString quoted(const QString& name)
     return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
+const QRegularExpression& selectHead()
+{
+    static const QRegularExpression re(QStringLiteral(R"(^\s*select\s+(?!distinct\b))"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
 } // namespace
 
 Dataset::Dataset(Connection& connection, const QString& sql, const QString& table, QObject* parent)
     : Query(connection, sql, parent)
 {
-    m_table = table.isEmpty() ? firstTableAfterFrom(sql) : table;
+    if (!table.isEmpty()) {
+        m_table = table;
+        m_explicitTable = true;
+    }
+    sqlChanged();
 }
 
 void Dataset::setSQL(const QString& sql, const QString& table)
 {
+    m_table = table;
+    m_explicitTable = !table.isEmpty();
     Query::setSQL(sql);
-    m_table = table.isEmpty() ? firstTableAfterFrom(sql) : table;
+}
+
+void Dataset::sqlChanged()
+{
+    if (m_explicitTable) {
+        m_alias = aliasOf(m_sql, m_table);
+    } else {
+        const auto [table, alias] = tableAfterFrom(m_sql);
+        m_table = table;
+        m_alias = alias;
+    }
     m_state = State::Browse;
     m_pending.clear();
+}
+
+QString Dataset::runText() const
+{
+    const QString text = Query::runText();
+    const auto m = selectHead().match(text);
+    if (m_table.isEmpty() || !m.hasMatch())
+        return text;
+    return text.left(m.capturedEnd()) + quoted(m_alias) + QStringLiteral(".rowid as ") + kRowidColumn +
+           QStringLiteral(", ") + text.mid(m.capturedEnd());
 }
 
 void Dataset::open()
@@ -349,42 +683,26 @@ void Dataset::open()
     m_state = State::Browse;
     m_pending.clear();
     m_origins.clear();
-    const QString original = m_sql;
-    static const QRegularExpression selectRe(QStringLiteral(R"(^\s*select\s+(?!distinct\b))"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    const auto m = selectRe.match(original);
-    const bool editable = !m_table.isEmpty() && m.hasMatch();
-    if (editable) {
-        m_sql = original.left(m.capturedEnd()) + quoted(m_table) + QStringLiteral(".rowid as ") + kRowidColumn +
-                QStringLiteral(", ") + original.mid(m.capturedEnd());
+    Query::open();
+    if (m_rowidColumn < 0)
+        return;
+    // Source column of each result column, for writing back aliased columns.
+    sqlite3_stmt* stmt = m_connection.prepare(m_run);
+    const int n = sqlite3_column_count(stmt);
+    for (int c = 0; c < n; ++c) {
+        if (c == m_rowidColumn)
+            continue;
+        const char* origin = sqlite3_column_origin_name(stmt, c);
+        const char* table = sqlite3_column_table_name(stmt, c);
+        const bool ours = origin && table && m_table.compare(QString::fromUtf8(table), Qt::CaseInsensitive) == 0;
+        m_origins << (ours ? QString::fromUtf8(origin) : QString());
     }
-    try {
-        Query::open();
-    } catch (...) {
-        m_sql = original;
-        throw;
-    }
-    if (editable) {
-        // Source column of each result column, for writing back aliased columns.
-        sqlite3_stmt* stmt = m_connection.prepare(m_sql);
-        const int n = sqlite3_column_count(stmt);
-        for (int c = 0; c < n; ++c) {
-            if (c == m_rowidColumn)
-                continue;
-            const char* origin = sqlite3_column_origin_name(stmt, c);
-            const char* table = sqlite3_column_table_name(stmt, c);
-            const bool ours = origin && table && m_table.compare(QString::fromUtf8(table), Qt::CaseInsensitive) == 0;
-            m_origins << (ours ? QString::fromUtf8(origin) : QString());
-        }
-    }
-    m_sql = original;
 }
 
 qint64 Dataset::rowid() const
 {
-    if (!hasRow())
-        return 0;
-    return m_rows.at(m_row).rowid;
+    const Row* r = hasRow() ? rowAt(m_row) : nullptr;
+    return r ? r->rowid : 0;
 }
 
 QString Dataset::sourceColumn(const QString& name) const
@@ -395,16 +713,16 @@ QString Dataset::sourceColumn(const QString& name) const
     if (m_state == State::Insert && c < 0)
         return name; // a column of the table that the statement does not show
     if (c < 0)
-        throw Error(QStringLiteral("找不到字段 [%1]：%2").arg(name, m_sql));
-    throw Error(QStringLiteral("字段 [%1] 不能修改").arg(name));
+        throw Error(QStringLiteral("找不到字段 [%1]").arg(name), m_sql);
+    throw Error(QStringLiteral("字段 [%1] 不能修改").arg(name), m_sql);
 }
 
 void Dataset::edit()
 {
     if (!hasRow())
-        throw Error(QStringLiteral("数据集没有当前记录"));
+        throw Error(QStringLiteral("数据集没有当前记录"), m_sql);
     if (m_rowidColumn < 0)
-        throw Error(QStringLiteral("数据集不能修改：%1").arg(m_sql));
+        throw Error(QStringLiteral("数据集不能修改"), m_sql);
     m_state = State::Edit;
     m_pending.clear();
 }
@@ -412,9 +730,9 @@ void Dataset::edit()
 void Dataset::append()
 {
     if (!m_open)
-        throw Error(QStringLiteral("数据集没有打开：%1").arg(m_sql));
+        throw Error(QStringLiteral("数据集没有打开"), m_sql);
     if (m_table.isEmpty())
-        throw Error(QStringLiteral("数据集不能修改：%1").arg(m_sql));
+        throw Error(QStringLiteral("数据集不能修改"), m_sql);
     m_state = State::Insert;
     m_pending.clear();
 }
@@ -471,6 +789,16 @@ void Dataset::post()
         insert.execSQL();
         id = m_connection.lastInsertRowId();
     }
+    const bool inserted = m_state == State::Insert;
+    m_state = State::Browse;
+    m_pending.clear();
+    if (isPaged()) {
+        // Where a new row falls in a paged result is the database's to say: read it again.
+        reload();
+        emit reopened();
+        emit currentChanged(m_row);
+        return;
+    }
     // Read the row back so that defaults and stored forms show as the database holds them.
     Query back(m_connection, QStringLiteral("select * from %1 where rowid=:id").arg(quoted(m_table)));
     back.bind(QStringLiteral("id"), id);
@@ -478,23 +806,21 @@ void Dataset::post()
     Row row;
     row.rowid = id;
     row.values.resize(m_columns.size());
+    const Row* old = inserted ? nullptr : rowAt(m_row);
     for (int c = 0; c < m_columns.size(); ++c) {
         const QString origin = c < m_origins.size() ? m_origins.at(c) : QString();
         if (!origin.isEmpty() && back.hasRow())
             row.values[c] = back.fieldByName(origin);
-        else if (m_state == State::Edit)
-            row.values[c] = m_rows.at(m_row).values.value(c);
+        else if (old)
+            row.values[c] = old->values.value(c);
     }
-    const bool inserted = m_state == State::Insert;
-    m_state = State::Browse;
-    m_pending.clear();
     if (inserted) {
-        m_rows.append(row);
-        m_row = m_rows.size() - 1;
+        insertRow(row);
+        m_row = m_count - 1;
         emit reopened();
         emit currentChanged(m_row);
     } else {
-        m_rows[m_row] = row;
+        *mutableRowAt(m_row) = row;
         emit rowChanged(m_row);
     }
 }
@@ -502,15 +828,19 @@ void Dataset::post()
 void Dataset::remove()
 {
     if (!hasRow())
-        throw Error(QStringLiteral("数据集没有当前记录"));
+        throw Error(QStringLiteral("数据集没有当前记录"), m_sql);
     if (m_rowidColumn < 0)
-        throw Error(QStringLiteral("数据集不能修改：%1").arg(m_sql));
+        throw Error(QStringLiteral("数据集不能修改"), m_sql);
     Query del(m_connection, QStringLiteral("delete from %1 where rowid=:id").arg(quoted(m_table)));
     del.bind(QStringLiteral("id"), rowid());
     del.execSQL();
-    m_rows.removeAt(m_row);
-    if (m_row >= m_rows.size() && m_row > 0)
-        m_row = m_rows.size() - 1;
+    if (isPaged()) {
+        reload();
+    } else {
+        removeRow(m_row);
+        if (m_row >= m_count && m_row > 0)
+            m_row = m_count - 1;
+    }
     m_state = State::Browse;
     emit reopened();
     emit currentChanged(m_row);

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QStringList>
@@ -23,8 +24,17 @@ QString timeText(const QTime& value);
 QDateTime parseDateTime(const QVariant& value);
 QTime parseTime(const QVariant& value);
 
-// A statement with :name parameters. open() materialises every row and stands on the first one;
+// A statement with :name parameters. open() reads the result and stands on the first row;
 // execSQL() runs a change. The statement text may be replaced between uses (the generic members).
+//
+// Binding: the values bound before an open() or execSQL() are used by that call and then
+// consumed, so every use binds each parameter it names; a value one caller bound never reaches
+// the next caller's statement (a parameter left unbound is an error). refresh(), the pages of a
+// paged result and the counts and sums below reuse the values of the open result.
+//
+// Paging: with a page size set, open() counts the rows in SQL and reads only the page it stands
+// on; other pages are read when a row of theirs is asked for, a few kept at a time. No statement
+// stays open between calls. A paged statement needs an order that is total (end it with rowid).
 class Query : public QObject
 {
     Q_OBJECT
@@ -33,6 +43,8 @@ public:
     ~Query() override;
 
     Connection& connection() const { return m_connection; }
+    // Closes the query and replaces its statement; bound values and the filter are dropped. One operation for
+    // every kind of query (a dataset also finds its source table in the new text).
     void setSQL(const QString& sql);
     QString sql() const { return m_sql; }
 
@@ -40,20 +52,56 @@ public:
     void bind(const QString& name, const QVariant& value);
     void clearBindings() { m_params.clear(); }
 
+    // A filter on the open result: conditions joined with "and" to the statement's own WHERE,
+    // their values bound at every open (they are the filter's, not consumed). Contains matches
+    // the text literally ("%", "_" and "\\" are no wildcards), ASCII case ignored.
+    struct Condition
+    {
+        enum Match
+        {
+            Equals,
+            Contains,
+            AtLeast,
+            AtMost
+        };
+        QString column; // as the statement names it: "[名称]", "a.[名称]"
+        Match match = Equals;
+        QVariant value;
+    };
+    // Takes effect at the next open() or refresh().
+    void setFilter(const QList<Condition>& conditions) { m_filter = conditions; }
+    void clearFilter() { m_filter.clear(); }
+    bool isFiltered() const { return !m_filter.isEmpty(); }
+    const QList<Condition>& filter() const { return m_filter; }
+
+    // Rows per page; 0 (the default) reads every row at open(). Takes effect at the next open().
+    void setPageSize(int rows) { m_pageSize = rows > 0 ? rows : 0; }
+    int pageSize() const { return m_pageSize; }
+    bool isPaged() const { return m_pageSize > 0; }
+    static constexpr int kDefaultPageSize = 200;
+
     virtual void open();
+    // Opens the same statement again with the values of the open result, staying on the same row
+    // number where the result still has it.
+    void refresh();
     void close();
     bool isOpen() const { return m_open; }
     int execSQL(); // returns the number of rows changed
 
+    // An aggregate over the rows of the open result, computed by the database under the same
+    // bound conditions: aggregate("count(*)"), aggregate("TOTAL([消费金额])").
+    QVariant aggregate(const QString& expression) const;
+    double total(const QString& column) const;
+
     // Walking the result.
-    int recordCount() const { return m_rows.size(); }
-    bool isEmpty() const { return m_rows.isEmpty(); }
-    bool eof() const { return !m_open || m_row >= m_rows.size(); }
-    void first() { m_row = 0; }
-    void next() { ++m_row; }
+    int recordCount() const { return m_count; }
+    bool isEmpty() const { return m_count == 0; }
+    bool eof() const { return !m_open || m_row >= m_count; }
+    void first() { setRow(0); }
+    void next() { setRow(m_row + 1); }
     int row() const { return m_row; }
     void setRow(int row);
-    bool hasRow() const { return m_open && m_row >= 0 && m_row < m_rows.size(); }
+    bool hasRow() const { return m_open && m_row >= 0 && m_row < m_count; }
 
     // Columns as the statement returns them (hidden bookkeeping columns left out).
     int columnCount() const { return m_columns.size(); }
@@ -83,18 +131,48 @@ protected:
         qint64 rowid = 0;
         QVector<QVariant> values;
     };
+    using Params = QMap<QString, QVariant>;
+
+    // The text actually run: the statement with the filter's conditions; a dataset adds its
+    // hidden rowid column.
+    virtual QString runText() const;
+    // Called by setSQL after the text changed.
+    virtual void sqlChanged() {}
+    // Reads the result with these values: counts it and reads its first page when paged.
+    void openWith(const Params& params);
+    Params withFilter(Params params) const; // params plus the filter's values
+    // The row, read with its page when it is not in memory; null past the end.
+    const Row* rowAt(int row) const;
+    Row* mutableRowAt(int row);
+    // Forgets the pages read and counts the rows again (after a write through a paged dataset).
+    void reload();
+    void insertRow(const Row& row); // an unpaged result: appended at the end
+    void removeRow(int row);
+
     static QVariant readColumn(sqlite3_stmt* stmt, int column);
-    void bindAll(sqlite3_stmt* stmt);
-    [[noreturn]] void fail(const QString& what) const;
+    void bindAll(sqlite3_stmt* stmt, const Params& params, const QString& text) const;
+    [[noreturn]] void fail(int rc, const QString& text) const;
 
     Connection& m_connection;
     QString m_sql;
-    QMap<QString, QVariant> m_params;
+    Params m_params; // bound for the next open() or execSQL()
+    Params m_active; // the values of the open result
+    QString m_run;   // the text of the open result
     QStringList m_columns;
-    QVector<Row> m_rows;
     int m_row = 0;
+    int m_count = 0;
     bool m_open = false;
     int m_rowidColumn = -1; // position of the hidden rowid in the statement's result
+
+private:
+    QVector<Row> readRows(const QString& text, const Params& params, bool named);
+    void fetchPage(int page) const;
+    int m_pageSize = 0;
+    QList<Condition> m_filter;
+    // Page number -> rows; an unpaged result is page 0. Paged results keep the few most recently
+    // used pages (m_recent, newest last).
+    mutable QHash<int, QVector<Row>> m_pages;
+    mutable QList<int> m_recent;
 };
 
 // A Query over one table that can also write its rows back: edit / append / setField / post
@@ -107,7 +185,10 @@ public:
     explicit Dataset(Connection& connection, const QString& sql = {}, const QString& table = {},
                      QObject* parent = nullptr);
 
-    void setSQL(const QString& sql, const QString& table = {});
+    // Replaces the statement and names its source table (with an alias, if the statement gives
+    // the table one); plain setSQL() finds the table after FROM by itself.
+    void setSQL(const QString& sql, const QString& table);
+    using Query::setSQL;
     QString table() const { return m_table; }
     void open() override;
 
@@ -120,6 +201,10 @@ public:
     bool isEditing() const { return m_state != State::Browse; }
     qint64 rowid() const;
 
+protected:
+    QString runText() const override;
+    void sqlChanged() override;
+
 private:
     enum class State
     {
@@ -130,6 +215,8 @@ private:
     QString sourceColumn(const QString& name) const;
 
     QString m_table;
+    QString m_alias; // what the statement calls the table: its alias, or its name
+    bool m_explicitTable = false;
     State m_state = State::Browse;
     QMap<QString, QVariant> m_pending;
     QStringList m_origins; // source column of each result column

@@ -8,8 +8,7 @@ namespace data {
 
 const QList<SchemaStep>& schemaSteps()
 {
-    static const QList<SchemaStep> steps = {
-    };
+    static const QList<SchemaStep> steps = {};
     return steps;
 }
 
@@ -29,16 +28,22 @@ int schemaVersion(Connection& connection)
 
 int upgradeSchema(Connection& connection)
 {
-    const int latest = latestSchemaVersion();
+    return upgradeSchema(connection, schemaSteps());
+}
+
+int upgradeSchema(Connection& connection, const QList<SchemaStep>& steps)
+{
+    const int latest = steps.isEmpty() ? kBaseSchemaVersion : steps.last().version;
     if (schemaVersion(connection) == latest)
         return 0;
     Transaction transaction(connection);
     // Read again under the write lock: another workstation may have upgraded the file meanwhile.
     const int from = schemaVersion(connection);
     if (from > latest)
-        throw Error(QStringLiteral("数据库文件的版本（%1）比本程序（%2）新，请使用新版本的程序。").arg(from).arg(latest));
+        throw Error(
+            QStringLiteral("数据库文件的版本（%1）比本程序（%2）新，请使用新版本的程序。").arg(from).arg(latest));
     int ran = 0;
-    for (const SchemaStep& step : schemaSteps()) {
+    for (const SchemaStep& step : steps) {
         if (step.version <= from)
             continue;
         connection.exec(step.sql);

@@ -33,5 +33,6 @@ int schemaVersion(Connection& connection);
 // Runs the steps the file has not had yet, in one transaction, and records the new version.
 // Refuses a file newer than this program. Returns the number of steps run.
 int upgradeSchema(Connection& connection);
+int upgradeSchema(Connection& connection, const QList<SchemaStep>& steps);
 
 } // namespace data

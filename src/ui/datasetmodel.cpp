@@ -39,7 +39,14 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
         return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    const QVariant v = m_query->value(index.row(), index.column());
+    QVariant v;
+    try {
+        // A paged result reads the page of a row the grid paints; a failed read paints empty
+        // rather than throw through the paint event.
+        v = m_query->value(index.row(), index.column());
+    } catch (const std::exception&) {
+        return {};
+    }
     if (role == Qt::DisplayRole && !v.isNull() && m_money.contains(m_query->columns().value(index.column())))
         return core::formatMoney(v.toDouble());
     if (role == Qt::DisplayRole && v.typeId() == QMetaType::Double)

@@ -1,5 +1,7 @@
 #include "ui/message.h"
 
+#include <QDebug>
+
 #include "data/connection.h"
 
 #include <QAbstractButton>
@@ -70,9 +72,12 @@ bool confirm(const QString& text, const QString& caption)
 
 void showError(const std::exception& failure)
 {
-    if (const auto* db = dynamic_cast<const data::Error*>(&failure))
+    if (const auto* db = dynamic_cast<const data::Error*>(&failure)) {
+        // The database's own words and the statement are for whoever reads the program's output.
+        if (!db->detail().isEmpty())
+            qWarning().noquote() << "database error:" << db->message() << '\n' << db->detail();
         message(db->message(), kHintCaption, QMessageBox::Critical);
-    else
+    } else
         message(QString::fromUtf8(failure.what()), kHintCaption, QMessageBox::Critical);
 }
 

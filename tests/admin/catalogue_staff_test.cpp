@@ -131,7 +131,8 @@ TEST_F(TechnicianDialog, AFailedAssignmentRowTakesTheTechnicianBackOut)
     form->BitBtn1Click();
     const QList<ui::ShownMessage> shown = messages().take();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].text.contains("disk full"));
+    // The user is told the cause in words; the database's own text stays out of the box.
+    EXPECT_EQ(shown[0].text, "要保存的数据与数据库的规则不符，没有保存！");
     EXPECT_EQ(count("技师", "[编号]='09'"), 0);
     expectStillOpen(*form);
 }

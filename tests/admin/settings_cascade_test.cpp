@@ -114,7 +114,7 @@ TEST_F(CascadeTest, FailureHalfWayLeavesEveryTableAsItWas)
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0].icon, QMessageBox::Question);
     EXPECT_EQ(shown[1].icon, QMessageBox::Critical);
-    EXPECT_TRUE(shown[1].text.contains("category locked")) << shown[1].text.toStdString();
+    EXPECT_EQ(shown[1].text, "要保存的数据与数据库的规则不符，没有保存！");
     EXPECT_EQ(count("房间类型", "[项目名称]='VIP'"), 1);
     EXPECT_EQ(count("手牌房间", "[名称]='VIP'"), 2);
     EXPECT_EQ(count("提成设置"), 2);

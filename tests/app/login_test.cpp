@@ -215,7 +215,7 @@ TEST_F(LoginTest, StartUpWithoutADatabaseShowsTheErrorAndCreatesNothing)
     const auto shown = messages().take();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
-    EXPECT_TRUE(shown[0].text.contains("无法打开数据库"));
+    EXPECT_TRUE(shown[0].text.contains("找不到数据库文件"));
     EXPECT_EQ(app::forms().LoginForm, nullptr);
     EXPECT_FALSE(QFile::exists(missing));
     zorvexDMForm = &dm();

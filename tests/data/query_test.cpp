@@ -59,6 +59,7 @@ TEST_F(QueryTest, YesNoFromAnEmptyResultCountsAsNotFalse)
          "('甲','前台','顾客开单',0)");
     q.close();
     q.bind("czry", QStringLiteral("甲"));
+    q.bind("gnmc", QStringLiteral("顾客开单"));
     q.open();
     EXPECT_TRUE(q.isFalse("操作权限"));
 }

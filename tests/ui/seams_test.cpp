@@ -144,7 +144,7 @@ TEST_F(GridTest, ActionsRollBackAndShowTheError)
     const auto shown = messages().take();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
-    EXPECT_TRUE(shown[0].text.contains("没有的表"));
+    EXPECT_EQ(shown[0].text, "数据库语句出错，操作没有完成！");
 }
 
 } // namespace

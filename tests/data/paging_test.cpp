@@ -1,0 +1,253 @@
+// Grids over tables that grow with the business: paged results, counts and sums from SQL, the
+// binding contract of shared members, filters, and datasets over an aliased table.
+#include "support/dbtest.h"
+
+#include "data/provision.h"
+#include "data/query.h"
+#include "data/schemaupgrade.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QFile>
+
+using test::DbTest;
+
+namespace {
+
+constexpr int kBills = 5000;
+
+class PagingTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        data::Transaction t(dm().mainADOC);
+        data::Query add(dm().mainADOC, "insert into [顾客开单] ([手牌号],[押金金额],[消费金额],[帐单号],[进店时间],"
+                                       "[结帐标志]) values (:sph,0,:je,:zdh,:sj,:bz)");
+        for (int i = 0; i < kBills; ++i) {
+            add.bind("sph", QStringLiteral("%1").arg(i % 300, 3, 10, QLatin1Char('0')));
+            add.bind("je", (i % 97) * 1.25);
+            add.bind("zdh", QStringLiteral("KD%1").arg(i, 6, 10, QLatin1Char('0')));
+            add.bind("sj", QDateTime(QDate(2026, 1, 1), QTime(8, 0)).addSecs(60 * i));
+            add.bind("bz", i % 10 == 0 ? 0 : 1);
+            add.execSQL();
+        }
+        t.commit();
+    }
+};
+
+TEST_F(PagingTest, APagedGridReadsItsFirstPageAndTheRestOnScrolling)
+{
+    data::Query q(dm().mainADOC, "select [帐单号],[手牌号],[消费金额] from [顾客开单] where [结帐标志]<>0 "
+                                 "order by [帐单号] desc, rowid");
+    q.setPageSize(200);
+    q.open();
+    const qint64 settled = count("顾客开单", "[结帐标志]<>0");
+    EXPECT_EQ(q.recordCount(), settled);
+    EXPECT_EQ(q.text("帐单号"), "KD004999");
+    // Scrolling to the end, row by row, reads every row in the statement's order.
+    QStringList seen;
+    for (q.first(); !q.eof(); q.next())
+        seen << q.text("帐单号");
+    ASSERT_EQ(seen.size(), settled);
+    EXPECT_EQ(seen.last(), "KD000001");
+    EXPECT_EQ(QSet<QString>(seen.begin(), seen.end()).size(), seen.size()) << "no row read twice";
+    // Jumping straight to the middle and back reads the page it lands on.
+    EXPECT_EQ(q.value(settled - 1, 0).toString(), "KD000001");
+    EXPECT_EQ(q.value(0, 0).toString(), "KD004999");
+    EXPECT_FALSE(q.value(settled, 0).isValid()) << "past the end reads null";
+
+    EXPECT_EQ(q.aggregate("count(*)").toLongLong(), settled);
+    EXPECT_DOUBLE_EQ(q.total("消费金额"),
+                     scalar("select TOTAL([消费金额]) from [顾客开单] where [结帐标志]<>0").toDouble());
+}
+
+TEST_F(PagingTest, NoStatementStaysOpenBetweenReads)
+{
+    data::Query q(dm().mainADOC, "select [帐单号] from [顾客开单] order by rowid");
+    q.setPageSize(100);
+    q.open();
+    q.setRow(2500);
+    EXPECT_EQ(q.text("帐单号"), "KD002500");
+    // A pending read would hold a shared lock and keep another workstation from committing.
+    sqlite3* other = nullptr;
+    sqlite3_open_v2(databaseFile().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_key(other, test::kTestKey.constData(), test::kTestKey.size());
+    EXPECT_EQ(sqlite3_exec(other, "begin immediate; delete from [顾客开单] where [手牌号]='000'; commit", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    q.refresh();
+    EXPECT_EQ(q.recordCount(), count("顾客开单"));
+    EXPECT_EQ(q.row(), 2500) << "a refresh stays on the row number";
+}
+
+TEST_F(PagingTest, APagedDatasetWritesBackAndRemovesByRowid)
+{
+    data::Dataset ds(dm().mainADOC, "select [帐单号],[备注] from [顾客开单] order by rowid");
+    ds.setPageSize(50);
+    ds.open();
+    ds.setRow(1234);
+    ds.edit();
+    ds.setField("备注", QStringLiteral("改过"));
+    ds.post();
+    EXPECT_EQ(scalar("select [备注] from [顾客开单] where [帐单号]='KD001234'").toString(), "改过");
+    EXPECT_EQ(ds.text("备注"), "改过");
+    ds.remove();
+    EXPECT_EQ(count("顾客开单", "[帐单号]='KD001234'"), 0);
+    EXPECT_EQ(ds.recordCount(), kBills - 1);
+    EXPECT_EQ(ds.text("帐单号"), "KD001235");
+}
+
+TEST_F(PagingTest, FiltersAreBoundConditionsThatMatchTextLiterally)
+{
+    insert("顾客开单", {{"帐单号", "X%1"}, {"手牌号", "a_b"}, {"备注", "100%纯"}});
+    insert("顾客开单", {{"帐单号", "X%2"}, {"手牌号", "axb"}, {"备注", "1000纯"}});
+    insert("顾客开单", {{"帐单号", "X%3"}, {"手牌号", "A_B"}, {"备注", "o'clock"}});
+    using C = data::Query::Condition;
+    data::Dataset ds(dm().mainADOC, "select [帐单号],[手牌号],[备注] from [顾客开单] where [帐单号] like 'X%' "
+                                    "order by rowid");
+    struct Case
+    {
+        QList<C> filter;
+        QStringList bills;
+    };
+    const QList<Case> cases = {
+        {{{"[手牌号]", C::Contains, "_"}}, {"X%1", "X%3"}},
+        {{{"[手牌号]", C::Contains, "a_b"}}, {"X%1", "X%3"}}, // ASCII case ignored
+        {{{"[备注]", C::Contains, "0%"}}, {"X%1"}},
+        {{{"[备注]", C::Contains, "'"}}, {"X%3"}},
+        {{{"[手牌号]", C::Equals, "axb"}}, {"X%2"}},
+        {{{"[手牌号]", C::Contains, "b"}, {"[备注]", C::Contains, "纯"}}, {"X%1", "X%2"}},
+        {{{"[备注]", C::Contains, "%' or 1=1 --"}}, {}},
+    };
+    for (const Case& c : cases) {
+        ds.setFilter(c.filter);
+        ds.open();
+        QStringList bills;
+        for (; !ds.eof(); ds.next())
+            bills << ds.text("帐单号");
+        EXPECT_EQ(bills, c.bills) << c.filter.first().value.toString().toStdString();
+    }
+    // A filtered dataset still writes back, and a refresh keeps the filter.
+    ds.setFilter({{"[手牌号]", C::Equals, "axb"}});
+    ds.open();
+    ds.setField("备注", QStringLiteral("新"));
+    ds.post();
+    ds.refresh();
+    ASSERT_EQ(ds.recordCount(), 1);
+    EXPECT_EQ(ds.text("备注"), "新");
+    ds.clearFilter();
+    ds.refresh();
+    EXPECT_EQ(ds.recordCount(), 3);
+}
+
+TEST_F(PagingTest, ASharedMemberNeverCarriesAnotherCallersValue)
+{
+    data::Query& q = dm().ADOQ_gkkdsph;
+    q.bind("sph", QStringLiteral("000"));
+    q.open();
+    EXPECT_GT(q.recordCount(), 0);
+    q.close();
+    // The next caller forgets the parameter: an error, not the first caller's tag.
+    EXPECT_THROW(q.open(), data::Error);
+    // refresh() is the one way to read again with the same values.
+    q.bind("sph", QStringLiteral("010"));
+    q.open();
+    const int rows = q.recordCount();
+    ASSERT_GT(rows, 0);
+    EXPECT_EQ(q.text("手牌号"), "010");
+    q.refresh();
+    EXPECT_EQ(q.recordCount(), rows);
+    EXPECT_EQ(q.text("手牌号"), "010");
+}
+
+TEST_F(PagingTest, ADatasetOverAnAliasedTableEditsItsRows)
+{
+    addTag("A01", "普通", "男");
+    data::Dataset ds(dm().mainADOC, "select k.[帐单号], k.[备注] as [说明], s.[状态] from [顾客开单] k "
+                                    "left join [手牌房间] s on s.[编号]=k.[手牌号] where k.[帐单号]='KD000001'");
+    ds.open();
+    EXPECT_EQ(ds.table(), "顾客开单");
+    ds.setField("说明", QStringLiteral("别名"));
+    ds.post();
+    EXPECT_EQ(scalar("select [备注] from [顾客开单] where [帐单号]='KD000001'").toString(), "别名");
+
+    // setSQL through the base class is the same operation: the dataset follows the new table.
+    data::Query& asQuery = ds;
+    asQuery.setSQL("select [编号],[状态] from [手牌房间] where [编号]='A01'");
+    ds.open();
+    EXPECT_EQ(ds.table(), "手牌房间");
+    ds.setField("状态", QStringLiteral("停用"));
+    ds.post();
+    EXPECT_EQ(scalar("select [状态] from [手牌房间] where [编号]='A01'").toString(), "停用");
+}
+
+// ---- schema versions ----
+
+class UpgradeTest : public DbTest
+{
+protected:
+    // A file as the first released version made it: the base schema, nothing after it.
+    QString baseFile()
+    {
+        const QString file = folder() + "/base.vrd";
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_key(db, test::kTestKey.constData(), test::kTestKey.size());
+        const QByteArray script = "begin;\n" + data::schemaSql().toUtf8() + "\ncommit;";
+        EXPECT_EQ(sqlite3_exec(db, script.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        return file;
+    }
+};
+
+TEST_F(UpgradeTest, AFileOfTheBaseVersionIsUpgradedWhenOpenedAndOnlyOnce)
+{
+    const QString file = baseFile();
+    TzorvexDMForm other;
+    other.openDatabase(file, test::kTestKey);
+    EXPECT_EQ(data::schemaVersion(other.mainADOC), data::latestSchemaVersion());
+    EXPECT_EQ(data::upgradeSchema(other.mainADOC), 0) << "a second run has nothing to do";
+    // Every step is idempotent: run them all again over a file that has them.
+    other.mainADOC.exec(QStringLiteral("pragma user_version = %1").arg(data::kBaseSchemaVersion));
+    EXPECT_EQ(data::upgradeSchema(other.mainADOC), data::latestSchemaVersion() - data::kBaseSchemaVersion);
+    EXPECT_EQ(data::schemaVersion(other.mainADOC), data::latestSchemaVersion());
+    // The provisioned test file is at the latest version already.
+    EXPECT_EQ(data::schemaVersion(dm().mainADOC), data::latestSchemaVersion());
+}
+
+TEST_F(UpgradeTest, StepsRunInOneTransactionAndAFailureLeavesTheVersion)
+{
+    const QList<data::SchemaStep> steps = {
+        {2, "CREATE INDEX IF NOT EXISTS idx_test_a ON [班次] ([班次]);"},
+        {3, "CREATE TABLE IF NOT EXISTS [测试表] (x); INSERT INTO [没有的表] VALUES (1);"},
+    };
+    EXPECT_THROW(data::upgradeSchema(dm().mainADOC, steps), data::Error);
+    EXPECT_EQ(count("sqlite_master", "name in ('idx_test_a','测试表')"), 0);
+    const QList<data::SchemaStep> good = {steps[0], {3, "CREATE TABLE IF NOT EXISTS [测试表] (x);"}};
+    EXPECT_EQ(data::upgradeSchema(dm().mainADOC, good), 2);
+    EXPECT_EQ(data::upgradeSchema(dm().mainADOC, good), 0);
+    EXPECT_EQ(data::schemaVersion(dm().mainADOC), 3);
+    EXPECT_EQ(count("sqlite_master", "name in ('idx_test_a','测试表')"), 2);
+}
+
+TEST_F(UpgradeTest, AFileNewerThanTheProgramIsRefused)
+{
+    const QString newer = folder() + "/newer.vrd";
+    ASSERT_TRUE(QFile::copy(databaseFile(), newer));
+    TzorvexDMForm other;
+    other.openDatabase(newer, test::kTestKey);
+    other.mainADOC.exec(QStringLiteral("pragma user_version = %1").arg(data::latestSchemaVersion() + 1));
+    other.closeDatabase();
+    try {
+        other.openDatabase(newer, test::kTestKey);
+        ADD_FAILURE() << "opened";
+    } catch (const data::Error& e) {
+        EXPECT_TRUE(e.message().contains("新版本的程序"));
+    }
+    EXPECT_FALSE(other.mainADOC.isOpen());
+}
+
+} // namespace
