@@ -52,6 +52,40 @@ public:
     data::Query ADOQ_gkxfxmxx{mainADOC,
                               "select * from [顾客消费] where [消费项目]=:xfxm and [结帐标志]=0 order by rowid"};
 
+    // ---- Reception: open bills, consumption lines, commissions, reservations, scratch tables ----
+    data::Query ADOQ_jzbj{mainADOC, "select [手牌号] from [顾客开单] where [帐单号]=:zdh order by rowid"};
+    data::Dataset ADODS_lbxx{mainADOC,
+                             "select [手牌号],[宾客姓名],[押金金额] as [押金],[消费金额],[进店时间],[离店时间],"
+                             "[当前状态],[结帐单号],[备注],[结帐标志] from [顾客开单] order by [进店时间], rowid"};
+    data::Query ADOQ_gkxf{mainADOC,
+                          "select [编号],[手牌号],[消费项目],[项目单价] as [单价],[打折比例],[消费数量] as [数量],"
+                          "[消费金额] as [金额],[消费时间],[服务生],[记帐人] from [顾客消费] "
+                          "where [帐单号]=:zdh and [手牌号]=:sph order by rowid"};
+    data::Query ADOQ_xfmx{mainADOC,
+                          "select [手牌号],[消费项目],[项目单价],[打折比例],[消费数量],[消费金额],[消费时间],"
+                          "[服务生],[记帐人] from [顾客消费] where [帐单号]=:zdh and [手牌号]=:sph order by rowid"};
+    data::Query ADOQ_gkxfsph{mainADOC, "select * from [顾客消费] where [手牌号]=:sph and [结帐标志]=0 order by rowid"};
+    data::Query ADOQ_zdhxf{mainADOC, "select * from [顾客消费] where [帐单号]=:zdh and [结帐标志]=0 order by rowid"};
+    data::Dataset ADODS_zdxf{mainADOC,
+                             "select [帐单号],[手牌号],[消费项目],[项目单价],[打折比例],[消费数量],[消费金额],"
+                             "[消费时间],[服务生],[记帐人] from [顾客消费] where [结帐标志]=0 "
+                             "order by [手牌号], rowid"};
+    data::Query ADOQ_ygtchz{mainADOC, "select [技师编号],[技师姓名],[服务项目],[打折比例],[提成比例],[数量],[消费金额],"
+                                      "[提成类别] from [员工提成] where [服务时间]>=:begintime and "
+                                      "[服务时间]<=:endtime order by rowid"};
+    data::Query ADOQ_ygtcmx{mainADOC, "select [提成比例],[打折比例],[服务时间],[服务项目],[数量],[消费金额],[提成类别] "
+                                      "from [员工提成] where [技师编号]=:jsbh and [服务时间]>=:begintime and "
+                                      "[服务时间]<=:endtime order by rowid"};
+    data::Dataset ADODS_ydbj{mainADOC, "select * from [预订包间] order by [预抵时间] DESC, rowid"};
+    data::Query ADOQ_bjydbk{mainADOC, "select [宾客姓名],[预抵时间],[预离时间] from [预订包间] where [房间编号]=:cdbh "
+                                      "and [预订状态]=:ydzt order by [预抵时间], rowid"};
+    data::Dataset ADODS_tmpydd{mainADOC, "select * from [临时预订单] order by rowid"};
+    data::Dataset ADODS_xzydbk{mainADOC, "select * from [选择预订宾客] order by rowid"};
+    data::Dataset ADODS_kfspq{mainADOC, "select * from [开房手牌区] order by rowid"};
+    data::Dataset ADODS_xzxf{mainADOC, "select * from [新增消费] order by rowid"};
+    data::Dataset ADODS_hbq1{mainADOC, "select * from [合并区1] order by rowid"};
+    data::Dataset ADODS_hbq2{mainADOC, "select * from [合并区2] order by rowid"};
+
     // ---- Settings and administration ----
     data::Dataset ADODS_gzqx{mainADOC, "select * from [操作权限集合表] order by rowid"};
     data::Query ADOQ_findsamery{mainADOC, "select * from [操作人员] where [操作人员]=:czry"};
