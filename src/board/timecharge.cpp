@@ -316,6 +316,14 @@ QString lineKey(const QString& item, const QString& tag)
 
 } // namespace
 
+QString openTimedLinesSql()
+{
+    // Settled lines only accumulate and lines of a fixed price never change here: the literal
+    // terms let the index on the open time-billed lines serve this, so neither is ever read.
+    return QStringLiteral("select * from [顾客消费] where [结帐标志]=0 and [计费方式]<>'' and "
+                          "[计费方式] not in ('预设单价','不计费','停止计费') order by rowid");
+}
+
 WholeDayTariff readWholeDayTariff(TzorvexDMForm& dm)
 {
     data::Dataset& row = dm.ADODS_qtjf;
@@ -363,7 +371,7 @@ void RechargeTimedLines(TzorvexDMForm& dm)
 
     TagTotal tagTotal(dm);
 
-    data::Dataset& lines = dm.ADODS_listgkxf;
+    data::Query lines(dm.mainADOC, openTimedLinesSql());
     lines.open();
     for (lines.first(); !lines.eof(); lines.next()) {
         const QString method = lines.text(QStringLiteral("计费方式"));

@@ -68,6 +68,9 @@ double WholeDayCharge(TzorvexDMForm& dm, const QDateTime& start, double dayPrice
 // or start is unreadable; the line's amount is then to be left unchanged.
 std::optional<double> TimeCharge(TzorvexDMForm& dm, const QString& key, const QString& tariffName,
                                  const QDateTime& start, qint64 lineNumber);
+// The statement by which a repricing finds its lines: the unsettled ones whose [计费方式] is time
+// billing, in table order, through an index.
+QString openTimedLinesSql();
 // Reprices every open time-billed line and the totals of their bills, all in one transaction:
 // a failure leaves the database as it was and propagates.
 void RechargeTimedLines(TzorvexDMForm& dm);
