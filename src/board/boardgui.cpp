@@ -11,6 +11,7 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -507,6 +508,14 @@ void TmainForm::Edit1KeyPress(int key)
 bool TmainForm::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress) {
+        // A single-selection view keeps its selection when the press lands on no item; the board
+        // goes by the item under the press, so a press beside the items selects nothing.
+        auto* view = qobject_cast<QListWidget*>(watched->property("boardView").value<QObject*>());
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (view && press->button() == Qt::LeftButton && !view->itemAt(press->position().toPoint()))
+            view->selectionModel()->clear();
+    }
     if (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick) {
         auto* view = qobject_cast<QListWidget*>(watched->property("boardView").value<QObject*>());
         if (view && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

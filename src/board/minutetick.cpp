@@ -10,7 +10,7 @@ namespace board {
 namespace {
 
 const QString kFree = QStringLiteral("可供");
-const QString kOccupied = QStringLiteral("占用");
+const QString kReserved = QStringLiteral("预订");
 
 void setItemFree(TzorvexDMForm& dm, const QString& number)
 {
@@ -30,14 +30,17 @@ bool dueBefore(const data::Query& rows, const QString& column, const QDateTime& 
 // Fires each due reminder not yet fired: onDue does the row's own work, then the row is marked
 // and its text goes to the instant reminders. Returns how many fired.
 template <class OnDue>
-int fireDueReminders(TzorvexDMForm& dm, data::Dataset& rows, const QDateTime& now, bool& showing, OnDue onDue)
+int fireDueReminders(TzorvexDMForm& dm, const QString& table, const QDateTime& now, bool& showing, OnDue onDue)
 {
-    int fired = 0;
+    data::Dataset rows(dm.mainADOC, dueRemindersSql(table));
+    rows.bind(QStringLiteral("now"), now);
     rows.open();
+    int fired = 0;
     for (rows.first(); !rows.eof(); rows.next()) {
-        if (!rows.isFalse(QStringLiteral("提醒标志")) || !dueBefore(rows, QStringLiteral("详细时间"), now))
+        // The statement reads to the whole second; a reminder fires only strictly after its time.
+        if (!dueBefore(rows, QStringLiteral("详细时间"), now))
             continue;
-        onDue();
+        onDue(rows);
         rows.edit();
         rows.setField(QStringLiteral("提醒标志"), true);
         rows.post();
@@ -57,6 +60,13 @@ int indexOfShift(const QStringList& shifts, const QString& name)
 }
 
 } // namespace
+
+QString dueRemindersSql(const QString& table)
+{
+    // Fired rows only accumulate: the literal [提醒标志]=0 lets the index on the unfired rows
+    // serve this, so they are never read again.
+    return QStringLiteral("select * from [%1] where [提醒标志]=0 and [详细时间]<=:now order by rowid").arg(table);
+}
 
 void ReleaseTechnician(TzorvexDMForm& dm, const QString& technician)
 {
@@ -91,8 +101,7 @@ void AddReminder(TzorvexDMForm& dm, bool& showing, const QString& time, const QS
 int FireTechnicianReminders(TzorvexDMForm& dm, const QDateTime& now, bool& showing, QStringList& freedRooms)
 {
     data::Query stop(dm.mainADOC, QStringLiteral("update [顾客消费] set [计费方式]=:xfxm where [编号]=:bh"));
-    data::Dataset& rows = dm.ADODS_listjstx;
-    return fireDueReminders(dm, rows, now, showing, [&] {
+    return fireDueReminders(dm, QStringLiteral("技师提醒"), now, showing, [&](const data::Dataset& rows) {
         ReleaseTechnician(dm, rows.text(QStringLiteral("提醒技师")));
         stop.bind(QStringLiteral("xfxm"), QStringLiteral("停止计费"));
         stop.bind(QStringLiteral("bh"), rows.fieldByName(QStringLiteral("消费编号")));
@@ -106,7 +115,7 @@ int FireTechnicianReminders(TzorvexDMForm& dm, const QDateTime& now, bool& showi
 
 int FireRoomReminders(TzorvexDMForm& dm, const QDateTime& now, bool& showing)
 {
-    return fireDueReminders(dm, dm.ADODS_listkftx, now, showing, [] {});
+    return fireDueReminders(dm, QStringLiteral("开房提醒"), now, showing, [](const data::Dataset&) {});
 }
 
 QStringList ExpireReservations(TzorvexDMForm& dm, const QDateTime& now)
@@ -134,10 +143,11 @@ QStringList ExpireReservations(TzorvexDMForm& dm, const QDateTime& now)
         data::Query& item = dm.ADOQ_spfjbhxx;
         item.bind(QStringLiteral("bh"), room);
         item.open();
-        const QString state = item.isEmpty() ? kFree : item.text(QStringLiteral("状态"));
+        const QString state = item.isEmpty() ? QString() : item.text(QStringLiteral("状态"));
         item.close();
 
-        if (!anotherWaits && state != kOccupied) {
+        // Only the hold itself is released: an item out of service or occupied keeps its state.
+        if (!anotherWaits && state == kReserved) {
             setItemFree(dm, room);
             freed << room;
         }
@@ -232,14 +242,25 @@ void StartUpWork(TzorvexDMForm& dm)
     transaction.commit();
 }
 
+namespace {
+
+// The birthday in that year; 29 February falls on 28 February in a year without it.
+QDate birthdayIn(const QDate& birthday, int year)
+{
+    const QDate date(year, birthday.month(), birthday.day());
+    return date.isValid() ? date : QDate(year, birthday.month(), 28);
+}
+
+} // namespace
+
 bool BirthdayListed(const QDate& birthday, const QDate& today, int days)
 {
     if (!birthday.isValid() || !today.isValid())
         return false;
-    const QDate thisYear(today.year(), birthday.month(), birthday.day());
-    if (!thisYear.isValid())
-        return false;
-    const qint64 ahead = today.daysTo(thisYear);
+    QDate next = birthdayIn(birthday, today.year());
+    if (next < today)
+        next = birthdayIn(birthday, today.year() + 1);
+    const qint64 ahead = today.daysTo(next);
     return ahead >= 0 && ahead <= days;
 }
 

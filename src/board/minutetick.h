@@ -14,7 +14,7 @@ struct TickResult
 {
     int remindersAdded = 0;      // rows appended to [即时提醒] in this tick
     QStringList technicianRooms; // rooms freed by a technician reminder (board follows in room mode)
-    QStringList expiredRooms;    // items freed by an expired reservation (board follows in any mode)
+    QStringList expiredRooms;    // reserved items freed by an expired reservation (board follows in any mode)
 };
 
 // The shared release of a technician: free, serving nobody.
@@ -24,6 +24,10 @@ void ReleaseTechnician(TzorvexDMForm& dm, const QString& technician);
 // rows already there; otherwise the list starts again at 1. showing becomes true: the window
 // is shown for the first reminder, so later ones of the same tick append.
 void AddReminder(TzorvexDMForm& dm, bool& showing, const QString& time, const QString& content);
+
+// The statement by which the tick finds the reminders of that table ([技师提醒] or [开房提醒])
+// to fire: only unfired rows due by now (bound as :now), in table order, through an index.
+QString dueRemindersSql(const QString& table);
 
 // The steps of the tick; each returns what the board must follow.
 int FireTechnicianReminders(TzorvexDMForm& dm, const QDateTime& now, bool& showing, QStringList& freedRooms);
@@ -42,9 +46,9 @@ int RotateShifts(TzorvexDMForm& dm, const QDate& today);
 // rotated when switched on, the open time-billed lines repriced. One transaction.
 void StartUpWork(TzorvexDMForm& dm);
 
-// Whether a member born on birthday is listed on today with a reminder of days days ahead:
-// the birthday's month and day in today's year, from today up to days later, never into the
-// next year. A missing birthday, or 29 February in a year without it, is not listed.
+// Whether a member born on birthday is listed on today with a reminder of days days ahead: the
+// next birthday on the calendar, today or up to days later, also across the new year. 29
+// February falls on 28 February in a year without it; a missing birthday is not listed.
 bool BirthdayListed(const QDate& birthday, const QDate& today, int days);
 // Refills [生日提醒] when [会员设置].[启用提醒] is on. Returns the number of members listed,
 // or -1 when the reminder is off (the list is then left alone).

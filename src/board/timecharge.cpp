@@ -95,11 +95,15 @@ bool switchesToWholeDay(const WholeDayTariff& tariff, const QDateTime& start, co
     if (switchTime == 0) {
         return false;
     }
+    // The first passage of S after the start; the stay switches once any passage lies before
+    // now, however many days the program was not running.
     const qint64 s = wallMsecs(start);
     const qint64 t = wallMsecs(now);
-    const qint64 a1 = start.date().toJulianDay() * kMsecsPerDay + qint64(switchTime) * 1000;
-    const qint64 a2 = now.date().toJulianDay() * kMsecsPerDay + qint64(switchTime) * 1000;
-    return (s < a1 && a1 < t) || (s < a2 && a2 < t);
+    qint64 passage = start.date().toJulianDay() * kMsecsPerDay + qint64(switchTime) * 1000;
+    if (passage <= s) {
+        passage += kMsecsPerDay;
+    }
+    return passage < t;
 }
 
 std::optional<double> hourlyAmount(const HourlyTariff& tariff, qint64 minutes)
@@ -246,12 +250,15 @@ std::optional<double> timeCharge(ChargeContext& context, const QString& key, con
     const QDateTime now = core::now();
     const WholeDayTariff& settings = context.settings();
     if (switchesToWholeDay(settings, start, now)) {
+        // Without a whole-day price the line stays hourly: a switch would charge it nothing.
         const double price = context.wholeDayPrice(key);
-        const double days = dayCount(settings, start, now);
-        context.switchLine(lineNumber, price);
-        if (switchedPrice)
-            *switchedPrice = price;
-        return price * days;
+        if (core::toCents(price) != 0) {
+            const double days = dayCount(settings, start, now);
+            context.switchLine(lineNumber, price);
+            if (switchedPrice)
+                *switchedPrice = price;
+            return price * days;
+        }
     }
     const std::optional<HourlyTariff>& tariff = context.tariff(tariffName);
     if (!tariff) {
@@ -309,6 +316,14 @@ QString lineKey(const QString& item, const QString& tag)
 
 } // namespace
 
+QString openTimedLinesSql()
+{
+    // Settled lines only accumulate and lines of a fixed price never change here: the literal
+    // terms let the index on the open time-billed lines serve this, so neither is ever read.
+    return QStringLiteral("select * from [顾客消费] where [结帐标志]=0 and [计费方式]<>'' and "
+                          "[计费方式] not in ('预设单价','不计费','停止计费') order by rowid");
+}
+
 WholeDayTariff readWholeDayTariff(TzorvexDMForm& dm)
 {
     data::Dataset& row = dm.ADODS_qtjf;
@@ -356,7 +371,7 @@ void RechargeTimedLines(TzorvexDMForm& dm)
 
     TagTotal tagTotal(dm);
 
-    data::Dataset& lines = dm.ADODS_listgkxf;
+    data::Query lines(dm.mainADOC, openTimedLinesSql());
     lines.open();
     for (lines.first(); !lines.eof(); lines.next()) {
         const QString method = lines.text(QStringLiteral("计费方式"));
@@ -383,20 +398,12 @@ void RechargeTimedLines(TzorvexDMForm& dm)
 
         if (amount) {
             const double rounded = core::roundMoney(*amount);
-            // The price read with the row: after a switch to whole days the quantity of this tick
-            // is still the amount over the old hourly price.
-            if (core::toCents(unitPrice) != 0) {
+            // The quantity is the amount over the price the line carries now: the day price once
+            // it has switched to whole days, else the price read with the row.
+            const double price = switchedPrice ? *switchedPrice : unitPrice;
+            if (core::toCents(price) != 0) {
                 amountOnly.bind(QStringLiteral("xfje"), rounded);
-                amountOnly.bind(QStringLiteral("xfsl"), core::roundMoney(*amount / unitPrice));
-                amountOnly.bind(QStringLiteral("bh"), number);
-                amountOnly.execSQL();
-            } else if (switchedPrice) {
-                // Switched to whole days from a line without an hourly price: the line keeps the
-                // day price just written, or the next tick would charge the amount per day.
-                const double dayPrice = *switchedPrice;
-                amountOnly.bind(QStringLiteral("xfje"), rounded);
-                amountOnly.bind(QStringLiteral("xfsl"),
-                                core::toCents(dayPrice) != 0 ? core::roundMoney(*amount / dayPrice) : 1.0);
+                amountOnly.bind(QStringLiteral("xfsl"), core::roundMoney(*amount / price));
                 amountOnly.bind(QStringLiteral("bh"), number);
                 amountOnly.execSQL();
             } else {

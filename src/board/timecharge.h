@@ -45,7 +45,8 @@ qint64 minutesBetween(const QDateTime& start, const QDateTime& now);
 // Billed days (a multiple of 0.5, never 0) for a stay from start to now.
 double dayCount(const WholeDayTariff& tariff, const QDateTime& start, const QDateTime& now);
 double wholeDayAmount(const WholeDayTariff& tariff, const QDateTime& start, const QDateTime& now, double dayPrice);
-// Whether an hourly line from start to now is to be billed by whole days from now on.
+// Whether an hourly line from start to now is to be billed by whole days from now on: after H
+// whole hours, or once the clock time S has passed (any day) after the start.
 bool switchesToWholeDay(const WholeDayTariff& tariff, const QDateTime& start, const QDateTime& now);
 // The charge of minutes under an hourly tariff. nullopt when the rule would divide by a unit
 // of 0 minutes or (slice rule) by a slice of 0 minutes: such a tariff has no defined charge,
@@ -62,10 +63,14 @@ std::optional<HourlyTariff> readHourlyTariff(TzorvexDMForm& dm, const QString& n
 // Amount (not rounded) of a line billed by whole days from start (valid) to now.
 double WholeDayCharge(TzorvexDMForm& dm, const QDateTime& start, double dayPrice);
 // Amount (not rounded) of an hourly line; when the line switches to whole days it rewrites the
-// line's [计费方式] and [项目单价] first. nullopt: the tariff is missing or cannot be applied,
+// line's [计费方式] and [项目单价] first. A line whose key has no whole-day price (no such item,
+// no such type, or a price of 0) does not switch: it stays hourly. nullopt: the tariff is missing or cannot be applied,
 // or start is unreadable; the line's amount is then to be left unchanged.
 std::optional<double> TimeCharge(TzorvexDMForm& dm, const QString& key, const QString& tariffName,
                                  const QDateTime& start, qint64 lineNumber);
+// The statement by which a repricing finds its lines: the unsettled ones whose [计费方式] is time
+// billing, in table order, through an index.
+QString openTimedLinesSql();
 // Reprices every open time-billed line and the totals of their bills, all in one transaction:
 // a failure leaves the database as it was and propagates.
 void RechargeTimedLines(TzorvexDMForm& dm);

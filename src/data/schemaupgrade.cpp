@@ -8,7 +8,16 @@ namespace data {
 
 const QList<SchemaStep>& schemaSteps()
 {
-    static const QList<SchemaStep> steps = {};
+    static const QList<SchemaStep> steps = {
+        // The minute tick reads only the reminders still to fire and the open time-billed lines;
+        // fired reminders and settled lines only accumulate and stay out of these indexes.
+        {2, QStringLiteral(
+                "CREATE INDEX IF NOT EXISTS idx_jstx_due ON [技师提醒] ([提醒标志], [详细时间]) WHERE [提醒标志]=0;"
+                "CREATE INDEX IF NOT EXISTS idx_kftx_due ON [开房提醒] ([提醒标志], [详细时间]) WHERE [提醒标志]=0;")},
+        {3, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_gkxf_open_timed ON [顾客消费] ([结帐标志]) "
+                           "WHERE [结帐标志]=0 AND [计费方式]<>'' AND "
+                           "[计费方式] NOT IN ('预设单价','不计费','停止计费');")},
+    };
     return steps;
 }
 

@@ -9,7 +9,9 @@
 #include <QPrinter>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace print {
 
@@ -443,6 +445,11 @@ int Report::pageCount() const
 
 bool Report::render(QPagedPaintDevice& device) const
 {
+    return render(device, 0, std::numeric_limits<int>::max());
+}
+
+bool Report::render(QPagedPaintDevice& device, int first, int last) const
+{
     // A4 goes to the printer as A4 and an orientation; any other paper (a roll slip may be wider
     // than long) goes as the custom size it is, upright, so a roll printer does not turn it.
     QPageSize size(m_pageSize, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
@@ -468,8 +475,10 @@ bool Report::render(QPagedPaintDevice& device) const
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    for (int p = 0; p < all.size(); ++p) {
-        if (p > 0)
+    const int from = std::max(first, 0);
+    const int to = std::min(last, int(all.size()) - 1);
+    for (int p = from; p <= to; ++p) {
+        if (p > from)
             device.newPage();
         drawPage(all, p, painter);
     }

@@ -220,6 +220,8 @@ public:
 
     // Every page onto a printer or PDF writer: sets its page size and full-page mode first.
     bool render(QPagedPaintDevice& device) const;
+    // Only the pages first to last (indices from 0, both included, clamped to the report's).
+    bool render(QPagedPaintDevice& device, int first, int last) const;
     // One page (index from 0) onto an active painter whose origin is the paper's top left corner;
     // millimetres are scaled by the device's resolution.
     void renderPage(int index, QPainter& painter) const;

@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRestoredWidth = 700;
@@ -43,6 +45,7 @@ TVornPreview::TVornPreview(std::shared_ptr<print::Report> report)
     // and prints the pages of this moment, and the caller's rows stay live for that next use.
     m_report = report ? std::make_shared<print::Report>(*report) : std::make_shared<print::Report>();
     m_report->freezeRows();
+    m_pageCount = std::max(1, m_report->pageCount());
     if (!chosenPrinterName().isEmpty())
         m_printer->setPrinterName(chosenPrinterName());
 
@@ -147,33 +150,38 @@ QToolButton* TVornPreview::addButton(const char* name, const QString& text, cons
 void TVornPreview::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The preview control centres a page taller than the view; a reader starts at its top.
-    QTimer::singleShot(0, this, [this] {
-        if (auto* view = QRPreview1->findChild<QGraphicsView*>())
-            view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
-    });
+    QTimer::singleShot(0, this, &TVornPreview::scrollToTop);
+}
+
+// The preview control centres a page taller than the view; a reader starts at its top.
+void TVornPreview::scrollToTop()
+{
+    if (auto* view = QRPreview1->findChild<QGraphicsView*>())
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
 }
 
 void TVornPreview::paintPages(QPrinter* printer)
 {
-    m_report->render(*printer);
+    m_report->render(*printer, m_page - 1, m_page - 1);
 }
 
 int TVornPreview::currentPage() const
 {
-    return QRPreview1->currentPage();
+    return m_page;
 }
 
 int TVornPreview::pageCount() const
 {
-    return QRPreview1->pageCount();
+    return m_pageCount;
 }
 
 void TVornPreview::setPage(int page)
 {
-    if (page < 1 || page > pageCount())
+    if (page < 1 || page > pageCount() || page == m_page)
         return;
-    QRPreview1->setCurrentPage(page);
+    m_page = page;
+    QRPreview1->updatePreview();
+    scrollToTop();
 }
 
 int TVornPreview::zoomPercent() const
@@ -239,7 +247,7 @@ void TVornPreview::ToolButton7Click()
 
 void TVornPreview::ToolButton8Click()
 {
-    setPage(m_report->pageCount());
+    setPage(pageCount());
 }
 
 void TVornPreview::ToolButton10Click()
@@ -261,7 +269,8 @@ void TVornPreview::ToolButton10Click()
 
 void TVornPreview::ToolButton11Click()
 {
-    QRPreview1->print();
+    // Every page of the report, not only the one shown.
+    m_report->render(*m_printer);
 }
 
 void TVornPreview::BitBtn1Click()

@@ -70,10 +70,15 @@ protected:
 private:
     QToolButton* addButton(const char* name, const QString& text, const QString& hint);
     void paintPages(QPrinter* printer);
+    void scrollToTop();
 
     std::shared_ptr<print::Report> m_report;
     std::unique_ptr<QPrinter> m_printer;
     int m_zoomPercent = 0;
+    // The page shown (from 1) and the report's pages. The preview control holds only the page
+    // shown: laid out with the others it would pick its own page from what fits the view.
+    int m_page = 1;
+    int m_pageCount = 1;
 };
 
 // The preview handler of every report form: a new preview on the report, shown maximised and

@@ -416,6 +416,48 @@ TEST_F(BoardTest, ClickOnAnOccupiedTagFillsThePanel)
     EXPECT_EQ(panel(), QStringList({"手牌信息", "", "", "", "", "", ""}));
 }
 
+// Clicks with the mouse, as the cashier does: first an item, then empty space beside the items.
+// The press on no item leaves the view's own selection as it was; the click still clears it.
+TEST_F(BoardTest, MouseClickOnEmptySpaceClearsTheSelection)
+{
+    openBill("012", "B0001", 100, 50, {12.5, 20});
+    exec("update [手牌房间] set [人数]=3, [来宾手牌]='012' where [编号]='V2'");
+    addLine("B0001", "012", "V2包间", 200);
+    struct Case
+    {
+        int bannerX;
+        const char* number;
+        const char* resetCaption;
+    };
+    for (const Case& c : {Case{0, "012", "手牌信息"}, Case{300, "V2", "房间信息"}}) {
+        SCOPED_TRACE(c.number);
+        TmainForm* f = board();
+        f->resize(1000, 700);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        f->Image1MouseDown(c.bannerX);
+        QListWidgetItem* it = item(c.number);
+        ASSERT_NE(it, nullptr);
+        QListWidget* view = it->listWidget();
+        f->PageControl1->setCurrentWidget(view);
+        QCoreApplication::processEvents(); // the view lays its items out
+        QWidget* viewport = view->viewport();
+
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, view->visualItemRect(it).center());
+        ASSERT_EQ(f->SelectedBoardItem, it);
+        EXPECT_NE(f->Label1->text(), c.resetCaption);
+        EXPECT_GT(gridRows(), 0);
+
+        const QPoint empty(viewport->width() - 3, viewport->height() - 3);
+        ASSERT_EQ(view->itemAt(empty), nullptr);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, empty);
+        EXPECT_EQ(f->SelectedBoardItem, nullptr);
+        EXPECT_TRUE(view->selectedItems().isEmpty());
+        EXPECT_EQ(panel(), QStringList({c.resetCaption, "", "", "", "", "", ""}));
+        EXPECT_EQ(gridRows(), 0);
+    }
+}
+
 TEST_F(BoardTest, BillingTexts)
 {
     board();

@@ -1,4 +1,5 @@
 #include "board/minutetick.h"
+#include "board/timecharge.h"
 
 #include "data/clock.h"
 #include "data/datamodule.h"
@@ -151,7 +152,8 @@ TEST_F(MinuteTick, ExpiredReservationsAreDeletedAndTheirItemsFreed)
 {
     exec("insert into [手牌房间] ([编号],[名称],[性质],[状态]) values "
          "('R1','豪华间','包间','预订'),('R2','豪华间','包间','预订'),('R3','豪华间','包间','占用'),"
-         "('R4','豪华间','包间','预订'),('R5','豪华间','包间','停用'),('R6','豪华间','包间','预订')");
+         "('R4','豪华间','包间','预订'),('R5','豪华间','包间','停用'),('R6','豪华间','包间','预订'),"
+         "('R7','豪华间','包间','可供')");
     auto reserve = [this](const QString& room, const QString& state, const QString& hold) {
         insert("预订包间", {{"预订状态", state}, {"房间编号", room}, {"保留时间", hold}});
     };
@@ -161,13 +163,15 @@ TEST_F(MinuteTick, ExpiredReservationsAreDeletedAndTheirItemsFreed)
     reserve("R3", "已取消", "2026-01-14 09:00:00"); // cancelled rows expire too; occupied stays
     reserve("R4", "预订中", "2026-01-15 09:59:59"); // the other row is cancelled, so it is freed
     reserve("R4", "已取消", "2026-01-20 09:00:00");
-    reserve("R5", "预订中", "2026-01-15 08:00:00"); // a stopped item becomes free as well
+    reserve("R5", "预订中", "2026-01-15 08:00:00"); // out of service: stays so
     reserve("R6", "预订中", "2026-01-15 10:00:00"); // held until exactly now: kept
+    reserve("R7", "预订中", "2026-01-15 08:00:00"); // already free: nothing to free
     reserve("X9", "预订中", "2026-01-15 08:00:00"); // names no item
 
     const board::TickResult result = board::RunMinuteTick(dm(), false);
 
-    EXPECT_EQ(result.expiredRooms, (QStringList{"R1", "R4", "R5", "X9"}));
+    // Only items still reserved are freed (and followed on the board).
+    EXPECT_EQ(result.expiredRooms, (QStringList{"R1", "R4"}));
     EXPECT_EQ(count("预订包间"), 3);
     EXPECT_EQ(count("预订包间", "[房间编号]='R2' and [保留时间]='2026-01-16 12:00:00'"), 1);
     EXPECT_EQ(count("预订包间", "[房间编号]='R4' and [预订状态]='已取消'"), 1);
@@ -175,8 +179,88 @@ TEST_F(MinuteTick, ExpiredReservationsAreDeletedAndTheirItemsFreed)
     const QString states = scalar("select group_concat([编号]||'='||[状态],' ') from "
                                   "(select * from [手牌房间] where [编号] like 'R%' order by [编号])")
                                .toString();
-    EXPECT_EQ(states, "R1=可供 R2=预订 R3=占用 R4=可供 R5=可供 R6=预订");
+    EXPECT_EQ(states, "R1=可供 R2=预订 R3=占用 R4=可供 R5=停用 R6=预订 R7=可供");
     EXPECT_EQ(count("手牌房间", "[编号]='X9'"), 0);
+}
+
+// A year of reminders that have fired: none is taken up again, the due ones still fire, in table
+// order, and one not yet due waits for its minute.
+TEST_F(MinuteTick, FiredRemindersStayFiredAndDueOnesStillFire)
+{
+    const QString fill = "with recursive n(i) as (select 1 union all select i+1 from n where i<300) ";
+    exec(fill + "insert into [技师提醒] ([详细时间],[提醒时间],[提醒内容],[提醒技师],[包间编号],[消费编号],[提醒标志]) "
+                "select '2025-06-01 09:00:00','09:00:00','旧','T02','101',0,1 from n");
+    exec(fill + "insert into [开房提醒] ([详细时间],[提醒时间],[提醒内容],[提醒标志]) "
+                "select '2025-06-01 09:00:00','09:00:00','旧',1 from n");
+    addTechnicianReminder("2026-01-15 09:50:00", "T01", "", 0, "甲");
+    addRoomReminder("2026-01-15 09:55:00", "乙");
+    addRoomReminder("2026-01-15 09:40:00", "丙"); // due earlier, but later in the table
+    addRoomReminder("2026-01-15 10:30:00", "丁");
+
+    const board::TickResult result = board::RunMinuteTick(dm(), false);
+
+    EXPECT_EQ(result.remindersAdded, 3);
+    EXPECT_EQ(reminderList(), (QStringList{"1 09:50:00 甲", "2 09:55:00 乙", "3 09:40:00 丙"}));
+    EXPECT_EQ(scalar("select [当前状态] from [技师] where [编号]='T01'").toString(), "闲");
+    // The fired rows name T02 and room 101: taking any of them up again would free both.
+    EXPECT_EQ(scalar("select [当前状态] from [技师] where [编号]='T02'").toString(), "忙");
+    EXPECT_EQ(scalar("select [状态] from [手牌房间] where [编号]='101'").toString(), "占用");
+    EXPECT_EQ(count("技师提醒", "[提醒标志]=0"), 0);
+    EXPECT_EQ(count("开房提醒", "[提醒标志]=0"), 1);
+
+    core::setNow(QDateTime(QDate(2026, 1, 15), QTime(10, 31)));
+    const board::TickResult later = board::RunMinuteTick(dm(), true);
+    EXPECT_EQ(later.remindersAdded, 1);
+    EXPECT_EQ(reminderList().last(), "4 10:30:00 丁");
+    EXPECT_EQ(board::RunMinuteTick(dm(), true).remindersAdded, 0);
+}
+
+// The statements of the tick search an index, never scan a table that grows: not on a new file,
+// nor once statistics say how few rows are still due among many that only accumulate.
+TEST_F(MinuteTick, TheTickFindsItsWorkThroughIndexes)
+{
+    struct Statement
+    {
+        QString sql;
+        QString index;
+    };
+    const Statement statements[] = {
+        {board::dueRemindersSql("技师提醒"), "idx_jstx_due"},
+        {board::dueRemindersSql("开房提醒"), "idx_kftx_due"},
+        {board::openTimedLinesSql(), "idx_gkxf_open_timed"},
+    };
+    auto plan = [this](const QString& sql) {
+        data::Query q(dm().mainADOC, "explain query plan " + sql);
+        if (sql.contains(":now"))
+            q.bind("now", core::now());
+        q.open();
+        QStringList details;
+        for (; !q.eof(); q.next())
+            details << q.text("detail");
+        return details.join(" / ");
+    };
+    auto check = [&](const char* when) {
+        for (const Statement& st : statements) {
+            SCOPED_TRACE(when + (" " + st.index).toStdString());
+            const QString details = plan(st.sql);
+            EXPECT_TRUE(details.contains("USING INDEX " + st.index)) << details.toStdString();
+            EXPECT_FALSE(details.contains("SCAN TABLE")) << details.toStdString();
+        }
+    };
+    check("new file");
+
+    const QString fill = "with recursive n(i) as (select 1 union all select i+1 from n where i<2000) ";
+    exec(fill + "insert into [技师提醒] ([详细时间],[提醒标志]) select '2025-06-01 09:00:00',1 from n");
+    exec(fill + "insert into [开房提醒] ([详细时间],[提醒标志]) select '2025-06-01 09:00:00',1 from n");
+    exec(fill + "insert into [顾客消费] ([帐单号],[消费项目],[计费方式],[结帐标志]) "
+                "select 'KD'||i, '101包间', case i%3 when 0 then '钟点A' when 1 then '预设单价' else '' end, 1 from n");
+    exec(fill + "insert into [顾客消费] ([帐单号],[消费项目],[计费方式],[结帐标志]) "
+                "select 'KD'||i, '可乐', '预设单价', 0 from n where i<=50");
+    addTechnicianReminder("2026-01-15 09:50:00", "T01", "", 0);
+    addRoomReminder("2026-01-15 09:55:00", "乙");
+    addTimedLine("2026-01-15 09:00:00");
+    exec("analyze");
+    check("after analyze");
 }
 
 TEST_F(MinuteTick, AFailingTickLeavesTheDatabaseAsItWas)
@@ -285,7 +369,7 @@ TEST_F(ShiftRotation, StartUpRotatesOnlyWithBothSwitchesAndEmptiesTheReminderLis
     EXPECT_EQ(scalar("select [服务班次] from [技师]").toString(), "中班");
 }
 
-TEST(BirthdayRule, ListsTheBirthdaysFromTodayUpToTheDaysAheadInThisYear)
+TEST(BirthdayRule, ListsTheBirthdaysFromTodayUpToTheDaysAhead)
 {
     struct Case
     {
@@ -302,11 +386,25 @@ TEST(BirthdayRule, ListsTheBirthdaysFromTodayUpToTheDaysAheadInThisYear)
         {{2001, 3, 10}, {2026, 3, 10}, 0, true}, // 0 days: today only
         {{2001, 3, 11}, {2026, 3, 10}, 0, false},
         {{1970, 12, 31}, {2026, 12, 28}, 7, true},
-        {{1970, 1, 2}, {2026, 12, 28}, 7, false}, // never wraps into the next year
-        {{1970, 1, 1}, {2026, 12, 31}, 30, false},
-        {{2000, 2, 29}, {2026, 2, 25}, 7, false}, // no 29 February this year
+        // Across the new year: the days ahead run on the calendar.
+        {{1970, 1, 2}, {2026, 12, 28}, 7, true},
+        {{1970, 1, 4}, {2026, 12, 28}, 7, true},
+        {{1970, 1, 5}, {2026, 12, 28}, 7, false},
+        {{1970, 1, 1}, {2026, 12, 31}, 30, true},
+        {{1970, 12, 27}, {2026, 12, 28}, 7, false}, // just passed, a year to go
+        {{1970, 12, 27}, {2026, 12, 28}, 364, true},
+        {{1970, 12, 27}, {2026, 12, 28}, 363, false},
+        // 29 February falls on 28 February in a year without it.
+        {{2000, 2, 29}, {2026, 2, 25}, 7, true},
+        {{2000, 2, 29}, {2026, 2, 21}, 7, true},
+        {{2000, 2, 29}, {2026, 2, 20}, 7, false},
+        {{2000, 2, 29}, {2026, 2, 28}, 0, true},
+        {{2000, 2, 29}, {2026, 3, 1}, 7, false},
+        {{2000, 2, 29}, {2027, 12, 25}, 66, true}, // 2028 has its 29 February: 66 days ahead
+        {{2000, 2, 29}, {2027, 12, 25}, 65, false},
         {{2000, 3, 1}, {2026, 2, 25}, 7, true},
         {{2000, 2, 29}, {2028, 2, 25}, 7, true},
+        {{2000, 2, 28}, {2028, 2, 29}, 7, false},
         {{}, {2026, 3, 10}, 7, false}, // no birthday
         {{1990, 3, 10}, {2026, 3, 10}, -1, false},
     };

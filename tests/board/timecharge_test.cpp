@@ -130,6 +130,12 @@ TEST(SwitchToWholeDay, ByHoursAndByClockTime)
         {"after midnight, S not yet again", 0, eleven, at(0, "23:30:00"), at(1, "01:00:00"), false},
         {"S of the first day passed, days ago", 0, eleven, at(0, "22:00:00"), at(2, "01:00:00"), true},
         {"S with the start ahead never passes", 0, eleven, at(0, "23:30:00"), at(0, "22:00:00"), false},
+        // Passages on days between the start and now count, also when the program was not running.
+        {"S of a day between passed", 0, eleven, at(0, "23:30:00"), at(2, "10:00:00"), true},
+        {"S of a day between, from just after midnight", 0, eleven, at(1, "00:10:00"), at(3, "09:00:00"), true},
+        {"a second short of the next passage", 0, eleven, at(0, "23:30:00"), at(1, "22:59:59"), false},
+        {"started at S, the next passage counts", 0, eleven, at(0, "23:00:00"), at(1, "23:00:01"), true},
+        {"started at S, now at the next passage", 0, eleven, at(0, "23:00:00"), at(1, "23:00:00"), false},
     };
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -345,26 +351,21 @@ TEST_F(TimedLines, SwitchToWholeDaysRewritesTheLine)
     exec(QStringLiteral("update [全天计费] set [小时转全天]=6"));
     const qint64 room = addLine(QStringLiteral("101包间"), 30, at(0, "08:00:00"), QStringLiteral("钟点A"));
     const qint64 tag = addLine(QStringLiteral("包间费"), 30, at(0, "08:00:00"), QStringLiteral("钟点A"));
-    const qint64 unknown = addLine(QStringLiteral("909包间"), 30, at(0, "08:00:00"), QStringLiteral("钟点A"));
 
     board::RechargeTimedLines(dm());
 
-    // 08:00 to 14:00: half a day at the type's whole-day price; the quantity of this tick is
-    // the amount over the old hourly price.
+    // 08:00 to 14:00: half a day at the type's whole-day price; already in this tick the quantity
+    // is the amount over the day price the line now carries.
     Line r = line(room);
     EXPECT_EQ(r.method, QStringLiteral("按全天计费"));
     EXPECT_DOUBLE_EQ(r.price, 288);
     EXPECT_DOUBLE_EQ(r.amount, 144);
-    EXPECT_DOUBLE_EQ(r.quantity, 4.8);
+    EXPECT_DOUBLE_EQ(r.quantity, 0.5);
     const Line t = line(tag);
     EXPECT_EQ(t.method, QStringLiteral("按全天计费"));
     EXPECT_DOUBLE_EQ(t.price, 100);
     EXPECT_DOUBLE_EQ(t.amount, 50);
-    // A room that does not exist switches at a price of 0.
-    const Line u = line(unknown);
-    EXPECT_EQ(u.method, QStringLiteral("按全天计费"));
-    EXPECT_DOUBLE_EQ(u.price, 0);
-    EXPECT_DOUBLE_EQ(u.amount, 0);
+    EXPECT_DOUBLE_EQ(t.quantity, 0.5);
     EXPECT_DOUBLE_EQ(billTotal(), 194);
 
     // From the next tick on the line is priced by whole days and its quantity is the day count;
@@ -376,6 +377,47 @@ TEST_F(TimedLines, SwitchToWholeDaysRewritesTheLine)
     EXPECT_DOUBLE_EQ(r.amount, 288);
     EXPECT_DOUBLE_EQ(r.quantity, 1);
     EXPECT_DOUBLE_EQ(r.price, 288);
+}
+
+// A line with no whole-day price to switch to keeps its hourly charge (six started hours, 180.00)
+// instead of dropping to nothing, at the switch and at every tick after it.
+TEST_F(TimedLines, WithoutAWholeDayPriceTheLineStaysHourly)
+{
+    exec(QStringLiteral("update [全天计费] set [小时转全天]=6"));
+    exec(QStringLiteral("insert into [房间类型] ([项目名称],[项目性质],[全天房价]) values ('普通间','包间',0)"));
+    exec(
+        QStringLiteral("insert into [手牌房间] ([编号],[名称],[性质],[状态]) values "
+                       "('102','普通间','包间','占用'),('103','已删类型','包间','占用'),('A09','普通间','男','占用')"));
+    struct Case
+    {
+        const char* name;
+        QString item;
+        QString tag;
+    };
+    const Case cases[] = {
+        {"room that does not exist", QStringLiteral("909包间"), QStringLiteral("A01")},
+        {"type priced 0 a day", QStringLiteral("102包间"), QStringLiteral("A01")},
+        {"room whose type is gone", QStringLiteral("103包间"), QStringLiteral("A01")},
+        {"tag whose name and nature have no type", QStringLiteral("包间费"), QStringLiteral("A09")},
+        {"tag line without a tag", QStringLiteral("包间费"), QString()},
+    };
+    QList<qint64> numbers;
+    for (const Case& c : cases) {
+        numbers << addLine(c.item, 30, at(0, "08:00:00"), QStringLiteral("钟点A"), 0, QStringLiteral("KD202403120001"),
+                           c.tag);
+    }
+    for (const double expected : {180.0, 210.0}) {
+        board::RechargeTimedLines(dm());
+        for (int i = 0; i < numbers.size(); ++i) {
+            SCOPED_TRACE(cases[i].name);
+            const Line l = line(numbers[i]);
+            EXPECT_EQ(l.method, QStringLiteral("钟点A"));
+            EXPECT_DOUBLE_EQ(l.price, 30);
+            EXPECT_DOUBLE_EQ(l.amount, expected);
+            EXPECT_DOUBLE_EQ(l.quantity, expected / 30);
+        }
+        core::advance(60); // 6 h 1 min: a seventh hour started
+    }
 }
 
 TEST_F(TimedLines, SwitchFromAZeroHourlyPriceKeepsTheDayPrice)

@@ -125,6 +125,52 @@ TEST_F(Preview, PagesStayWithinOneToTheLast)
     EXPECT_EQ(preview->currentPage(), 1);
 }
 
+// Roll slips of 58 x 50 mm, each page footed with its number.
+std::shared_ptr<Report> shortPagesReport(int rows)
+{
+    auto report = pagedReport(rows);
+    report->setPageSize(QSizeF(58, 50));
+    report->setMargins(rollMargins());
+    report->band(BandKind::PageFooter, 6).add(expression(QRectF(0, 0, 40, 6), [](const Context& c) {
+        return QStringLiteral("第%1页").arg(c.page);
+    }));
+    return report;
+}
+
+// Several short pages fit the view at once; still the preview opens on page 1 and turns one page
+// at a time, showing the page it counts.
+TEST_F(Preview, ShortPagesStartAtPageOneAndTurnOneAtATime)
+{
+    for (int rows : {5, 12, 40}) {
+        SCOPED_TRACE(rows);
+        auto report = shortPagesReport(rows);
+        const int pages = report->pageCount();
+        ASSERT_GE(pages, 2);
+        TVornPreview* preview = open(report);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+        QTest::qWait(20);
+        EXPECT_EQ(preview->pageCount(), pages);
+        EXPECT_EQ(preview->currentPage(), 1);
+        EXPECT_EQ(preview->QRPreview1->pageCount(), 1) << "one page at a time";
+        const QImage first = preview->QRPreview1->grab().toImage();
+
+        for (int page = 2; page <= pages + 1; ++page) {
+            QTest::mouseClick(preview->ToolButton7, Qt::LeftButton);
+            QTest::qWait(5);
+            EXPECT_EQ(preview->currentPage(), std::min(page, pages)) << "next, towards " << page;
+        }
+        EXPECT_NE(preview->QRPreview1->grab().toImage(), first) << "the last page is shown";
+        EXPECT_NEAR(preview->QRPreview1->zoomFactor(), 0.66, 1e-9) << "turning keeps the zoom";
+        for (int page = pages - 1; page >= 0; --page) {
+            QTest::mouseClick(preview->ToolButton6, Qt::LeftButton);
+            QTest::qWait(5);
+            EXPECT_EQ(preview->currentPage(), std::max(page, 1)) << "previous, towards " << page;
+        }
+        EXPECT_EQ(preview->QRPreview1->grab().toImage(), first) << "page 1 is shown again";
+        preview->close();
+    }
+}
+
 TEST_F(Preview, ZoomFollowsTheTrackBarAndTheButtons)
 {
     TVornPreview* preview = open(pagedReport(10));
@@ -249,6 +295,20 @@ TEST_F(Preview, PrintsOnTheReportsPrinter)
     QTest::mouseClick(preview->ToolButton11, Qt::LeftButton);
     EXPECT_EQ(pdfPages(dir.filePath("direct.pdf")), 3);
     EXPECT_TRUE(preview->isVisible()) << "the preview stays open";
+}
+
+// Printing prints every page, whichever is shown.
+TEST_F(Preview, PrintsEveryPageFromAnyPage)
+{
+    QTemporaryDir dir;
+    auto report = shortPagesReport(12);
+    TVornPreview* preview = open(report);
+    QTest::mouseClick(preview->ToolButton7, Qt::LeftButton);
+    preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+    preview->printer()->setOutputFileName(dir.filePath("slips.pdf"));
+    QTest::mouseClick(preview->ToolButton11, Qt::LeftButton);
+    EXPECT_EQ(pdfPages(dir.filePath("slips.pdf")), report->pageCount());
+    EXPECT_EQ(preview->currentPage(), 2);
 }
 
 // Set-up only sets the printer up, confirmed or not; printing is "打印"'s alone.
