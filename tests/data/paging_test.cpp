@@ -220,16 +220,18 @@ TEST_F(UpgradeTest, AFileOfTheBaseVersionIsUpgradedWhenOpenedAndOnlyOnce)
 
 TEST_F(UpgradeTest, StepsRunInOneTransactionAndAFailureLeavesTheVersion)
 {
+    const int v = data::latestSchemaVersion();
     const QList<data::SchemaStep> steps = {
-        {2, "CREATE INDEX IF NOT EXISTS idx_test_a ON [班次] ([班次]);"},
-        {3, "CREATE TABLE IF NOT EXISTS [测试表] (x); INSERT INTO [没有的表] VALUES (1);"},
+        {v + 1, "CREATE INDEX IF NOT EXISTS idx_test_a ON [班次] ([班次]);"},
+        {v + 2, "CREATE TABLE IF NOT EXISTS [测试表] (x); INSERT INTO [没有的表] VALUES (1);"},
     };
     EXPECT_THROW(data::upgradeSchema(dm().mainADOC, steps), data::Error);
     EXPECT_EQ(count("sqlite_master", "name in ('idx_test_a','测试表')"), 0);
-    const QList<data::SchemaStep> good = {steps[0], {3, "CREATE TABLE IF NOT EXISTS [测试表] (x);"}};
+    EXPECT_EQ(data::schemaVersion(dm().mainADOC), v);
+    const QList<data::SchemaStep> good = {steps[0], {v + 2, "CREATE TABLE IF NOT EXISTS [测试表] (x);"}};
     EXPECT_EQ(data::upgradeSchema(dm().mainADOC, good), 2);
     EXPECT_EQ(data::upgradeSchema(dm().mainADOC, good), 0);
-    EXPECT_EQ(data::schemaVersion(dm().mainADOC), 3);
+    EXPECT_EQ(data::schemaVersion(dm().mainADOC), v + 2);
     EXPECT_EQ(count("sqlite_master", "name in ('idx_test_a','测试表')"), 2);
 }
 
