@@ -26,6 +26,10 @@ class ThydjForm;
 class TjflxForm;
 class TyhfaForm;
 class TfwsdjForm;
+class TlbdjForm;
+class TkfjForm;
+class TkdxxreportForm;
+class TxzydbkForm;
 
 namespace app {
 
@@ -36,6 +40,8 @@ struct Forms
 {
     TLoginForm* LoginForm = nullptr;
     TmainForm* mainForm = nullptr;
+    TlbdjForm* lbdjForm = nullptr;
+    TkfjForm* kfjForm = nullptr;
     TxtszForm* xtszForm = nullptr;
     TfjlxForm* fjlxForm = nullptr;
     TspfjForm* spfjForm = nullptr;
@@ -57,6 +63,8 @@ struct Forms
     TtxckForm* txckForm = nullptr;
     TmrtxForm* mrtxForm = nullptr;
     TfwsdjForm* fwsdjForm = nullptr;
+    TkdxxreportForm* kdxxreportForm = nullptr;
+    TxzydbkForm* xzydbkForm = nullptr;
     TsrfForm* srfForm = nullptr;
 
     void createAll();

@@ -24,6 +24,10 @@
 #include "board/mainform.h"
 #include "board/mrtxform.h"
 #include "board/txckform.h"
+#include "reception/kdxxreportform.h"
+#include "reception/kfjform.h"
+#include "reception/lbdjform.h"
+#include "reception/xzydbkform.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -48,6 +52,8 @@ void Forms::createAll()
 {
     LoginForm = new TLoginForm();
     mainForm = new TmainForm();
+    lbdjForm = new TlbdjForm();
+    kfjForm = new TkfjForm();
     xtszForm = new TxtszForm();
     fjlxForm = new TfjlxForm();
     spfjForm = new TspfjForm();
@@ -69,12 +75,16 @@ void Forms::createAll()
     txckForm = new TtxckForm();
     mrtxForm = new TmrtxForm();
     fwsdjForm = new TfwsdjForm();
+    kdxxreportForm = new TkdxxreportForm();
+    xzydbkForm = new TxzydbkForm();
     srfForm = new TsrfForm();
 }
 
 void Forms::destroyAll()
 {
     delete srfForm;
+    delete xzydbkForm;
+    delete kdxxreportForm;
     delete fwsdjForm;
     delete mrtxForm;
     delete txckForm;
@@ -96,6 +106,8 @@ void Forms::destroyAll()
     delete spfjForm;
     delete fjlxForm;
     delete xtszForm;
+    delete kfjForm;
+    delete lbdjForm;
     delete mainForm;
     delete LoginForm;
     *this = Forms();

@@ -457,14 +457,6 @@ void TmainForm::NewListViewClick(QListWidget* view)
     });
 }
 
-void TmainForm::NewListViewDblClick(QListWidget* view)
-{
-    // The launchers of a double-click come with their windows; the selection is kept for them.
-    const QList<QListWidgetItem*> selected = view ? view->selectedItems() : QList<QListWidgetItem*>();
-    if (!selected.isEmpty())
-        SelectedBoardItem = selected.first();
-}
-
 void TmainForm::Edit1KeyPress(int key)
 {
     if (key != Qt::Key_Return && key != Qt::Key_Enter)

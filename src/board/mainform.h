@@ -58,6 +58,22 @@ public:
     QString boardTabNature(int i) const;
     // Tab caption of a type in the current mode: "名称(性质)" for hand tags, the name for rooms.
     QString boardTabCaption(const QString& name, const QString& nature) const;
+    // Moves the counter of a state word ("占用", "可供", "预订", "停用") by delta, as read from
+    // its label; a label that holds no integer is left to the next recount.
+    void MoveBoardCounter(const QString& state, int delta);
+
+    // ---- Opening bills ----
+    // Fills the registration window, with the tag (number, type name and nature) already chosen
+    // when tag is not empty, and shows it.
+    void PrepareRegistrationWindow(const QString& tag = {}, const QString& typeName = {},
+                                   const QString& typeNature = {});
+    void PrepareRoomOpeningWindow(const QString& room, const QString& typeName, const QString& typeNature,
+                                  const QString& state, const QString& guestTags, int guestCount);
+    void PrepareAddConsumptionWindow(const QString& tag);
+    // Shows the waiting reservations of a reserved tag or room to take up; false when they could
+    // not be read, and the caller stops.
+    bool OfferBookingsOfItem(const QString& number);
+
     // Picture index of a state word: 0 可供, 1 占用, 2 预订, 3 停用, -1 none.
     static int statePicture(const QString& state);
     // Picture index an item shows (-1 none).
@@ -73,6 +89,7 @@ public:
 
     // ---- Controls ----
     QToolBar* ToolBar1 = nullptr;
+    QToolButton* ToolButton1 = nullptr; // 顾客开单
     QToolButton* ToolButton7 = nullptr; // 系统设置
     QLabel* ClockLabel = nullptr;
     QLabel* Label1 = nullptr; // information header
@@ -128,6 +145,10 @@ public:
 
     // ---- Menus (items named as the handlers they call) ----
     QMenu* N1 = nullptr;    // 系统 (top-level items)
+    QMenu* N4 = nullptr;    // 来宾登记
+    QAction* N16 = nullptr; // 顾客开单
+    QAction* N25 = nullptr; // PopupMenu1: 顾客开单
+    QAction* N35 = nullptr; // PopupMenu2: 开房间
     QAction* N5 = nullptr;  // 设置输入法
     QAction* N6 = nullptr;  // 操作手册
     QAction* N7 = nullptr;  // 退出系统
@@ -150,6 +171,10 @@ public slots:
     void N50Click();
     void N51Click();
     void N53Click();
+    void ToolButton1Click();
+    void N16Click();
+    void N25Click();
+    void N35Click();
     void ToolButton7Click();
     void N5Click();
     void N6Click();
@@ -177,6 +202,7 @@ private:
     };
     void createMenus();
     void createBoardControls();
+    void createReceptionEntries();
     void applyModeCaptions();
     QString modeResetCaption() const;
     bool natureMatchesMode(const QString& nature) const;
