@@ -38,11 +38,7 @@ public:
     using QDialog::QDialog;
     virtual void prepareNew() {}
     // False: the dialog is not to be shown (it said why, or there is nothing to show).
-    virtual bool prepareEdit(const data::Query& row)
-    {
-        Q_UNUSED(row);
-        return false;
-    }
+    virtual bool prepareEdit(const data::Query& /*row*/) { return false; }
 };
 
 // A text box that takes only digits (and "." when decimal) as they are typed; caption names it
