@@ -1,5 +1,6 @@
 #include "admin/bqxxform.h"
 
+#include "admin/catalogue.h"
 #include "app/pictures.h"
 
 #include <QDesktopServices>
@@ -68,13 +69,7 @@ TbqxxForm::TbqxxForm(QWidget* parent) : QDialog(parent)
     notice->setObjectName(QStringLiteral("Label2"));
     layout->addWidget(notice);
 
-    Memo1 = new QPlainTextEdit(QString::fromUtf8(kTerms), this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    QPalette memo = Memo1->palette();
-    memo.setColor(QPalette::Base, memo.color(QPalette::ToolTipBase));
-    memo.setColor(QPalette::Text, memo.color(QPalette::ToolTipText));
-    Memo1->setPalette(memo);
+    Memo1 = admin::noteBox(this, QString::fromUtf8(kTerms));
     layout->addWidget(Memo1, 1);
 
     auto* links = new QGridLayout;

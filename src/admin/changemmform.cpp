@@ -21,11 +21,7 @@ TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent)
     QLineEdit** boxes[] = {&Edit1, &Edit2, &Edit3};
     const char* captions[] = {"原密码：", "新密码：", "确认密码："};
     for (int i = 0; i < 3; ++i) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        edit->setEchoMode(QLineEdit::Password);
-        // One "*" per character, whatever the style's own mask.
-        edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+        QLineEdit* edit = admin::passwordBox(this, QStringLiteral("Edit%1").arg(i + 1));
         form->addRow(QString::fromUtf8(captions[i]), edit);
         *boxes[i] = edit;
     }
@@ -44,31 +40,20 @@ void TchangemmForm::FormCreate()
 
 void TchangemmForm::BitBtn1Click()
 {
-    const auto refuse = [](const QString& text) { ui::message(text, ui::kHintCaption, QMessageBox::Critical); };
     data::Connection& connection = zorvexDMForm->mainADOC;
     bool matches = false;
     // The old password is compared exactly as typed, blanks included.
     if (!ui::guarded([&] { matches = admin::checkOperatorPassword(connection, OperatorName, Edit1->text()); }))
         return;
     if (!matches) {
-        refuse(QStringLiteral("原密码不正确，不能更改密码！"));
+        ui::error(QStringLiteral("原密码不正确，不能更改密码！"));
         Edit1->clear();
         Edit1->setFocus();
         return;
     }
     const QString password = Edit2->text().trimmed();
-    if (password.isEmpty()) {
-        refuse(QStringLiteral("操作密码不能为空！"));
-        Edit2->setFocus();
+    if (admin::missing(Edit2, password, QStringLiteral("操作密码不能为空！")) || admin::passwordsDiffer(Edit2, Edit3))
         return;
-    }
-    if (password != Edit3->text().trimmed()) {
-        refuse(QStringLiteral("两次密码不同,请重新输入！"));
-        Edit2->clear();
-        Edit3->clear();
-        Edit2->setFocus();
-        return;
-    }
     if (ui::runAction(connection, [&] { admin::setOperatorPassword(connection, OperatorName, password); }))
         accept();
 }

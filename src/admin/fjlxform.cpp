@@ -1,9 +1,5 @@
 #include "admin/fjlxform.h"
 
-#include "admin/catalogue.h"
-#include "admin/xtszform.h"
-#include "app/forms.h"
-#include "board/mainform.h"
 #include "data/datamodule.h"
 #include "ui/enterastab.h"
 #include "ui/message.h"
@@ -17,11 +13,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-namespace {
-const QString kRoom = QStringLiteral("包间");
-}
-
-TfjlxForm::TfjlxForm(QWidget* parent) : QDialog(parent)
+TfjlxForm::TfjlxForm(QWidget* parent) : admin::CatalogueDialog(parent)
 {
     setObjectName(QStringLiteral("fjlxForm"));
     setWindowTitle(QStringLiteral("房间类型"));
@@ -29,13 +21,12 @@ TfjlxForm::TfjlxForm(QWidget* parent) : QDialog(parent)
     Edit1 = admin::textBox(this, QStringLiteral("Edit1"));
     form->addRow(QStringLiteral("项目名称："), Edit1);
     ComboBox1 = admin::listBox(this, QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QStringLiteral("男"), QStringLiteral("女"), kRoom, QStringLiteral("其它")});
+    ComboBox1->addItems({QStringLiteral("男"), QStringLiteral("女"), admin::kRoomNature, QStringLiteral("其它")});
     form->addRow(QStringLiteral("项目性质："), ComboBox1);
-    CheckBox1 = new QCheckBox(QStringLiteral("指定计费方式："), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1 = admin::checkBox(this, QStringLiteral("CheckBox1"), QStringLiteral("指定计费方式："));
     ComboBox2 = admin::listBox(this, QStringLiteral("ComboBox2"));
     form->addRow(CheckBox1, ComboBox2);
-    Edit2 = admin::numberBox(this, QStringLiteral("Edit2"), false);
+    Edit2 = admin::numberBox(this, QStringLiteral("Edit2"), QStringLiteral("容纳人数"), false);
     form->addRow(QStringLiteral("容纳人数："), Edit2);
     CurrencyEdit1 = admin::moneyBox(this, QStringLiteral("CurrencyEdit1"));
     form->addRow(QStringLiteral("最低消费："), CurrencyEdit1);
@@ -48,16 +39,13 @@ TfjlxForm::TfjlxForm(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("超 员 费："), fee);
     Label10 = new QLabel(QStringLiteral("消费浴资："), this);
     Label10->setObjectName(QStringLiteral("Label10"));
-    RadioButton1 = new QRadioButton(QStringLiteral("男浴资"), this);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton2 = new QRadioButton(QStringLiteral("女浴资"), this);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton1 = admin::radioButton(this, QStringLiteral("RadioButton1"), QStringLiteral("男浴资"));
+    RadioButton2 = admin::radioButton(this, QStringLiteral("RadioButton2"), QStringLiteral("女浴资"));
     auto* bath = new QHBoxLayout;
     bath->addWidget(RadioButton1);
     bath->addWidget(RadioButton2);
     form->addRow(Label10, bath);
-    CheckBox2 = new QCheckBox(QStringLiteral("开此类包间时自动免浴资"), this);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2 = admin::checkBox(this, QStringLiteral("CheckBox2"), QStringLiteral("开此类包间时自动免浴资"));
     form->addRow(CheckBox2);
     Label8 = new QLabel(QStringLiteral("注：性质为包间的手牌只能作为消费"), this);
     Label8->setObjectName(QStringLiteral("Label8"));
@@ -73,16 +61,9 @@ TfjlxForm::TfjlxForm(QWidget* parent) : QDialog(parent)
     ui::EnterAsTab::install(this);
 }
 
-void TfjlxForm::Reset()
+void TfjlxForm::reset()
 {
-    data::Dataset& list = zorvexDMForm->ADODS_list;
-    ComboBox2->clear();
-    list.close();
-    list.setSQL(QStringLiteral("select [包厢计费类型] from [钟点计费] order by rowid"));
-    list.open();
-    for (; !list.eof(); list.next())
-        ComboBox2->addItem(list.text(QStringLiteral("包厢计费类型")));
-    list.close();
+    admin::fillList(ComboBox2, QStringLiteral("select [包厢计费类型] from [钟点计费] order by rowid"));
     ComboBox2->setCurrentIndex(-1);
     ComboBox2->setEnabled(false);
     Edit1->clear();
@@ -94,43 +75,74 @@ void TfjlxForm::Reset()
     for (QDoubleSpinBox* money : {CurrencyEdit1, CurrencyEdit2, CurrencyEdit3})
         money->setValue(0);
     CheckBox1->setChecked(false);
-    CheckBox2->setChecked(false);
-    CheckBox2->setEnabled(false);
-    RadioButton1->setChecked(true);
-    RadioButton2->setChecked(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label10, RadioButton1, RadioButton2})
-        w->setEnabled(true);
+    showNature(false, false, true);
 }
 
-void TfjlxForm::ComboBox1Change()
+void TfjlxForm::prepareNew()
 {
-    const bool room = ComboBox1->currentText() == kRoom;
-    if (room) {
-        CheckBox2->setEnabled(true);
-        RadioButton1->setAutoExclusive(false);
-        RadioButton2->setAutoExclusive(false);
-        RadioButton1->setChecked(false);
-        RadioButton2->setChecked(false);
-        RadioButton1->setAutoExclusive(true);
-        RadioButton2->setAutoExclusive(true);
-    } else {
-        CheckBox2->setChecked(false);
-        CheckBox2->setEnabled(false);
-        RadioButton1->setChecked(true);
+    reset();
+    Edit1->setEnabled(true);
+    ComboBox1->setEnabled(true);
+    IsNew = true;
+}
+
+bool TfjlxForm::prepareEdit(const data::Query& row)
+{
+    const int id = int(row.integer(QStringLiteral("编号")));
+    reset();
+    data::Query type(zorvexDMForm->mainADOC, QStringLiteral("select * from [房间类型] where [编号]=:bh"));
+    type.bind(QStringLiteral("bh"), id);
+    type.open();
+    if (type.hasRow()) {
+        Edit1->setText(type.text(QStringLiteral("项目名称")));
+        Edit2->setText(QString::number(type.integer(QStringLiteral("容纳人数"))));
+        const QString nature = type.text(QStringLiteral("项目性质"));
+        {
+            const QSignalBlocker block(ComboBox1);
+            ComboBox1->setCurrentIndex(ComboBox1->findText(nature));
+        }
+        const QString billing = type.text(QStringLiteral("计费方式"));
+        ComboBox2->setCurrentIndex(ComboBox2->findText(billing));
+        ComboBox2->setEnabled(!billing.isEmpty());
+        CheckBox1->setChecked(!billing.isEmpty());
+        CurrencyEdit1->setValue(type.real(QStringLiteral("最低消费")));
+        CurrencyEdit2->setValue(type.real(QStringLiteral("全天房价")));
+        CurrencyEdit3->setValue(type.real(QStringLiteral("超员费")));
+        showNature(nature == admin::kRoomNature, type.flag(QStringLiteral("免浴资")),
+                   type.text(QStringLiteral("消费浴资")) == QStringLiteral("男浴资"));
     }
+    Edit1->setEnabled(false);
+    ComboBox1->setEnabled(false);
+    IsNew = false;
+    EditingTypeId = id;
+    return true;
+}
+
+void TfjlxForm::showNature(bool room, bool freeBath, bool menFee)
+{
+    CheckBox2->setChecked(room && freeBath);
+    CheckBox2->setEnabled(room);
+    // A room type charges no bath fee: both buttons off, which their exclusivity would not allow.
+    for (QRadioButton* radio : {RadioButton1, RadioButton2})
+        radio->setAutoExclusive(false);
+    RadioButton1->setChecked(!room && menFee);
+    RadioButton2->setChecked(!room && !menFee);
+    for (QRadioButton* radio : {RadioButton1, RadioButton2})
+        radio->setAutoExclusive(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Label10, RadioButton1, RadioButton2})
         w->setEnabled(!room);
 }
 
+void TfjlxForm::ComboBox1Change()
+{
+    const bool room = ComboBox1->currentText() == admin::kRoomNature;
+    showNature(room, CheckBox2->isChecked(), true);
+}
+
 void TfjlxForm::CheckBox1Click()
 {
-    if (CheckBox1->isChecked()) {
-        ComboBox2->setEnabled(true);
-        ComboBox2->setCurrentIndex(ComboBox2->count() > 0 ? 0 : -1);
-    } else {
-        ComboBox2->setEnabled(false);
-        ComboBox2->setCurrentIndex(-1);
-    }
+    ComboBox2->setEnabled(CheckBox1->isChecked());
+    ComboBox2->setCurrentIndex(CheckBox1->isChecked() && ComboBox2->count() > 0 ? 0 : -1);
 }
 
 void TfjlxForm::BitBtn2Click()
@@ -140,26 +152,21 @@ void TfjlxForm::BitBtn2Click()
 
 void TfjlxForm::BitBtn1Click()
 {
-    const QString name = Edit1->text().trimmed();
-    const QString nature = ComboBox1->currentText().trimmed();
-    if (name.isEmpty()) {
-        admin::refuse(Edit1, QStringLiteral("项目名称不能为空！"), QMessageBox::Critical);
+    const admin::TypeName type{Edit1->text().trimmed(), ComboBox1->currentText().trimmed()};
+    if (admin::missing(Edit1, type.name, QStringLiteral("项目名称不能为空！")) ||
+        admin::missing(ComboBox1, type.nature, QStringLiteral("项目性质不能为空！")))
         return;
-    }
-    if (nature.isEmpty()) {
-        admin::refuse(ComboBox1, QStringLiteral("项目性质不能为空！"), QMessageBox::Critical);
+    if (IsNew && admin::reservedRoomTypeName(type)) {
+        admin::refuse(Edit1, QStringLiteral("“%1”是系统保留的商品类别，不能用作房间类型名称！").arg(type.name),
+                      QMessageBox::Warning);
         return;
     }
     TzorvexDMForm& dm = *zorvexDMForm;
     if (IsNew) {
         bool duplicate = false;
         if (!ui::guarded([&] {
-                dm.ADOQ_fjlxxx.close();
-                dm.ADOQ_fjlxxx.bind(QStringLiteral("xmmc"), name);
-                dm.ADOQ_fjlxxx.bind(QStringLiteral("xmxz"), nature);
-                dm.ADOQ_fjlxxx.open();
-                duplicate = dm.ADOQ_fjlxxx.hasRow();
-                dm.ADOQ_fjlxxx.close();
+                duplicate = admin::finds(dm.ADOQ_fjlxxx,
+                                         {{QStringLiteral("xmmc"), type.name}, {QStringLiteral("xmxz"), type.nature}});
             }))
             return;
         if (duplicate) {
@@ -167,64 +174,23 @@ void TfjlxForm::BitBtn1Click()
             return;
         }
     }
-    if (Edit2->text().isEmpty())
-        Edit2->setText(QStringLiteral("0"));
-    const bool room = nature == kRoom;
-    const QString billing = ComboBox2->currentIndex() >= 0 ? ComboBox2->currentText().trimmed() : QString();
-    const QString bathFee = RadioButton1->isChecked()   ? QStringLiteral("男浴资")
-                            : RadioButton2->isChecked() ? QStringLiteral("女浴资")
-                                                        : QStringLiteral("无");
-    TxtszForm* settings = app::forms().xtszForm;
-    dm.ADODS_fjlx.close();
-    const bool saved = ui::runAction(dm.mainADOC, [&] {
-        QVariantMap values = {{QStringLiteral("mc"), name},
-                              {QStringLiteral("xz"), nature},
-                              {QStringLiteral("jffs"), billing},
-                              {QStringLiteral("rs"), admin::integerOf(Edit2)},
-                              {QStringLiteral("zdxf"), CurrencyEdit1->value()},
-                              {QStringLiteral("qtfj"), CurrencyEdit2->value()},
-                              {QStringLiteral("cyf"), CurrencyEdit3->value()},
-                              {QStringLiteral("xfyz"), bathFee},
-                              {QStringLiteral("myz"), CheckBox2->isChecked()}};
-        if (IsNew) {
-            admin::change(
-                QStringLiteral("insert into [房间类型] ([项目名称],[项目性质],[计费方式],[容纳人数],[最低消费],"
-                               "[全天房价],[超员费],[消费浴资],[免浴资]) "
-                               "values (:mc,:xz,:jffs,:rs,:zdxf,:qtfj,:cyf,:xfyz,:myz)"),
-                values);
-        } else {
-            values.insert(QStringLiteral("bh"), EditingTypeId);
-            admin::change(QStringLiteral("update [房间类型] set [项目名称]=:mc,[项目性质]=:xz,[计费方式]=:jffs,"
-                                         "[容纳人数]=:rs,[最低消费]=:zdxf,[全天房价]=:qtfj,[超员费]=:cyf,"
-                                         "[消费浴资]=:xfyz,[免浴资]=:myz where [编号]=:bh"),
-                          values);
-        }
-        // A room type's goods category; an existing category of that name is kept as it is.
-        if (IsNew && room &&
-            !admin::exists(QStringLiteral("select count(*) from [商品类别] where [商品类别]=:v"), name))
-            admin::change(
-                QStringLiteral("insert into [商品类别] ([商品类别],[是否需要服务生提供服务]) values (:lb,:fw)"),
-                {{QStringLiteral("lb"), name}, {QStringLiteral("fw"), QStringLiteral("不需要")}});
-        // The rooms' goods follow their type's billing and whole-day price.
-        if (!IsNew && room)
-            admin::change(QStringLiteral("update [商品信息] set [计费方式]=:jffs,[预设单价]=:dj where [项目类别]=:lb"),
-                          {{QStringLiteral("jffs"), billing},
-                           {QStringLiteral("dj"), CurrencyEdit2->value()},
-                           {QStringLiteral("lb"), name}});
-    });
-    ui::guarded([&] {
-        admin::reopenSettingsGrid(&TxtszForm::DBGrid1, dm.ADODS_fjlx);
-        if (room && settings) {
-            settings->ReopenGrid(settings->DBGrid3);
-            settings->ReopenGrid(settings->DBGrid4);
-        }
-    });
-    if (!saved)
-        return;
-    if (IsNew) {
-        TmainForm* main = app::forms().mainForm;
-        if (main && ((main->BoardMode == 1 && !room) || (main->BoardMode == 2 && room)))
-            main->AddBoardTab(name, nature);
-    }
-    accept();
+    admin::fillEmpty({Edit2}, QStringLiteral("0"));
+    admin::RoomType row;
+    row.type = type;
+    row.billing = ComboBox2->currentIndex() >= 0 ? ComboBox2->currentText().trimmed() : QString();
+    row.minimumCharge = CurrencyEdit1->value();
+    row.dayPrice = CurrencyEdit2->value();
+    row.extraPersonFee = CurrencyEdit3->value();
+    row.bathFee = RadioButton1->isChecked()   ? QStringLiteral("男浴资")
+                  : RadioButton2->isChecked() ? QStringLiteral("女浴资")
+                                              : QStringLiteral("无");
+    row.freeBath = CheckBox2->isChecked();
+    const bool room = type.isRoom();
+    admin::BoardChange board;
+    if (admin::saveAndClose(this, {&dm.ADODS_fjlx, room ? &dm.ADODS_splb : nullptr, room ? &dm.ADODS_spxx : nullptr},
+                            [&] {
+                                row.capacity = admin::integerOf(Edit2);
+                                board = admin::saveType(dm.mainADOC, row, IsNew ? 0 : EditingTypeId);
+                            }))
+        admin::followOnBoard(board);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "admin/catalogue.h"
 
 class QCheckBox;
 class QComboBox;
@@ -11,7 +11,7 @@ class QPushButton;
 class QRadioButton;
 
 // 房间类型: adds and modifies a hand-tag or room type.
-class TfjlxForm : public QDialog
+class TfjlxForm : public admin::CatalogueDialog
 {
     Q_OBJECT
 public:
@@ -37,12 +37,19 @@ public:
     QPushButton* BitBtn1 = nullptr; // 确定
     QPushButton* BitBtn2 = nullptr; // 取消
 
-    // The opener's reset: the tariff list refilled and every control on its default.
-    void Reset();
+    void prepareNew() override;
+    // The type of the row's [编号], read afresh; a type that is gone leaves the add's values.
+    bool prepareEdit(const data::Query& row) override;
 
 public slots:
     void BitBtn1Click();
     void BitBtn2Click();
     void ComboBox1Change();
     void CheckBox1Click();
+
+private:
+    // The tariff list refilled and every control on its default.
+    void reset();
+    // The bath-fee controls for a nature: a room type may waive the fee, any other type charges one.
+    void showNature(bool room, bool freeBath, bool menFee);
 };

@@ -1,7 +1,6 @@
 #include "admin/fwbcform.h"
 
-#include "admin/catalogue.h"
-#include "admin/xtszform.h"
+#include "admin/settingsrows.h"
 #include "data/datamodule.h"
 #include "ui/enterastab.h"
 #include "ui/message.h"
@@ -11,26 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTime>
 
-namespace {
-QLineEdit* timeBox(QWidget* parent, const QString& name, const QString& text)
-{
-    QLineEdit* box = admin::textBox(parent, name);
-    box->setInputMask(QStringLiteral("99:99:99;_"));
-    box->setText(text);
-    return box;
-}
-
-// The shift's hours are compared as "hh:nn:ss" texts by the technician chooser, so only a real
-// time of day may be stored.
-bool validTime(const QLineEdit* box)
-{
-    return QTime::fromString(box->text(), QStringLiteral("HH:mm:ss")).isValid();
-}
-} // namespace
-
-TfwbcForm::TfwbcForm(QWidget* parent) : QDialog(parent)
+TfwbcForm::TfwbcForm(QWidget* parent) : admin::CatalogueDialog(parent)
 {
     setObjectName(QStringLiteral("fwbcForm"));
     setWindowTitle(QStringLiteral("服务班次"));
@@ -39,63 +20,63 @@ TfwbcForm::TfwbcForm(QWidget* parent) : QDialog(parent)
     Edit1 = admin::textBox(this, QStringLiteral("Edit1"));
     grid->addWidget(Edit1, 0, 1, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("服务时间："), this), 1, 0);
-    MaskEdit1 = timeBox(this, QStringLiteral("MaskEdit1"), QStringLiteral("00:00:00"));
+    MaskEdit1 = admin::timeBox(this, QStringLiteral("MaskEdit1"), QStringLiteral("00:00:00"));
     grid->addWidget(MaskEdit1, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("到"), this), 1, 2);
-    MaskEdit2 = timeBox(this, QStringLiteral("MaskEdit2"), QStringLiteral("23:59:59"));
+    MaskEdit2 = admin::timeBox(this, QStringLiteral("MaskEdit2"), QStringLiteral("23:59:59"));
     grid->addWidget(MaskEdit2, 1, 3);
-    CheckBox1 = new QCheckBox(QStringLiteral("此班次不参与自动轮班"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1 = admin::checkBox(this, QStringLiteral("CheckBox1"), QStringLiteral("此班次不参与自动轮班"));
     grid->addWidget(CheckBox1, 2, 1, 1, 3);
-    BitBtn1 = admin::button(this, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
-    BitBtn2 = admin::button(this, QStringLiteral("BitBtn2"), QStringLiteral("取消"));
-    grid->addWidget(BitBtn1, 3, 1);
-    grid->addWidget(BitBtn2, 3, 3);
-    connect(BitBtn1, &QPushButton::clicked, this, &TfwbcForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TfwbcForm::BitBtn2Click);
+    grid->addLayout(admin::okCancelRow(this, admin::Spare::Both), 3, 0, 1, 4);
     ui::EnterAsTab::install(this);
+}
+
+void TfwbcForm::prepareNew()
+{
+    Edit1->clear();
+    Edit1->setEnabled(true);
+    MaskEdit1->setText(QStringLiteral("00:00:00"));
+    MaskEdit2->setText(QStringLiteral("23:59:59"));
+    CheckBox1->setChecked(false);
+    IsNew = true;
+}
+
+bool TfwbcForm::prepareEdit(const data::Query& row)
+{
+    Edit1->setText(row.text(QStringLiteral("班次")));
+    Edit1->setEnabled(false);
+    MaskEdit1->setText(row.text(QStringLiteral("上班时间")));
+    MaskEdit2->setText(row.text(QStringLiteral("下班时间")));
+    CheckBox1->setChecked(row.flag(QStringLiteral("不自动轮班")));
+    IsNew = false;
+    return true;
 }
 
 void TfwbcForm::BitBtn1Click()
 {
     const QString name = Edit1->text().trimmed();
-    if (name.isEmpty()) {
-        admin::refuse(Edit1, QStringLiteral("班次名称不能为空！"), QMessageBox::Critical);
+    if (admin::missing(Edit1, name, QStringLiteral("班次名称不能为空！")))
         return;
-    }
-    bool taken = false;
-    if (IsNew && !ui::guarded([&] {
-            taken = admin::exists(QStringLiteral("select count(*) from [班次] where [班次]=:v"), name);
-        }))
+    if (IsNew && admin::keyTaken(Edit1, QStringLiteral("select count(*) from [班次] where [班次]=:v"), name,
+                                 QStringLiteral("该班次名称已存在！")))
         return;
-    if (taken) {
-        admin::refuse(Edit1, QStringLiteral("该班次名称已存在！"), QMessageBox::Critical);
-        return;
-    }
+    // The technician chooser compares the hours as "hh:nn:ss" texts: only a real time of day may
+    // be stored.
     for (QLineEdit* box : {MaskEdit1, MaskEdit2}) {
-        if (!validTime(box)) {
+        if (!admin::isTimeOfDay(box->text())) {
             admin::refuse(box, QStringLiteral("请输入有效的服务时间！"), QMessageBox::Warning);
             return;
         }
     }
-    TzorvexDMForm& dm = *zorvexDMForm;
     const QVariantMap values{
         {"bc", name}, {"sbsj", MaskEdit1->text()}, {"xbsj", MaskEdit2->text()}, {"bzdlb", CheckBox1->isChecked()}};
-    const bool done = ui::runAction(dm.mainADOC, [&] {
-        if (IsNew)
-            admin::change(QStringLiteral("insert into [班次] ([班次],[上班时间],[下班时间],[不自动轮班]) "
-                                         "values (:bc,:sbsj,:xbsj,:bzdlb)"),
-                          values);
-        else
-            admin::change(QStringLiteral("update [班次] set [上班时间]=:sbsj,[下班时间]=:xbsj,[不自动轮班]=:bzdlb "
-                                         "where [班次]=:bc"),
-                          values);
+    admin::saveAndClose(this, {&zorvexDMForm->ADODS_bc}, [&] {
+        admin::change(IsNew ? QStringLiteral("insert into [班次] ([班次],[上班时间],[下班时间],[不自动轮班]) "
+                                             "values (:bc,:sbsj,:xbsj,:bzdlb)")
+                            : QStringLiteral("update [班次] set [上班时间]=:sbsj,[下班时间]=:xbsj,[不自动轮班]=:bzdlb "
+                                             "where [班次]=:bc"),
+                      values);
     });
-    if (!done)
-        return;
-    if (!ui::guarded([&] { admin::reopenSettingsGrid(&TxtszForm::DBGrid5, dm.ADODS_bc); }))
-        return;
-    accept();
 }
 
 void TfwbcForm::BitBtn2Click()

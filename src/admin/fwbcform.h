@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "admin/catalogue.h"
 
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
 // 服务班次: adds a technicians' shift or changes its hours.
-class TfwbcForm : public QDialog
+class TfwbcForm : public admin::CatalogueDialog
 {
     Q_OBJECT
 public:
@@ -21,6 +21,9 @@ public:
     QCheckBox* CheckBox1; // 此班次不参与自动轮班
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
+
+    void prepareNew() override;
+    bool prepareEdit(const data::Query& row) override;
 
 public slots:
     void BitBtn1Click();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "admin/catalogue.h"
 
 class QLineEdit;
 class QPushButton;
 
 // 技师类型设置: adds a technician type or renames it.
-class TfwsdjForm : public QDialog
+class TfwsdjForm : public admin::CatalogueDialog
 {
     Q_OBJECT
 public:
@@ -18,6 +18,9 @@ public:
     QLineEdit* Edit2; // 技师类型
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
+
+    void prepareNew() override;
+    bool prepareEdit(const data::Query& row) override;
 
 public slots:
     void BitBtn1Click();

@@ -14,22 +14,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-QLineEdit* makeEdit(QWidget* parent, const QString& name, bool password)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    if (password) {
-        edit->setEchoMode(QLineEdit::Password);
-        // One "*" per character, whatever the style's own mask.
-        edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    }
-    return edit;
-}
-
-} // namespace
-
 TgzrysingleForm::TgzrysingleForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("gzrysingleForm"));
@@ -38,9 +22,9 @@ TgzrysingleForm::TgzrysingleForm(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    Edit1 = makeEdit(this, QStringLiteral("Edit1"), false);
-    Edit2 = makeEdit(this, QStringLiteral("Edit2"), true);
-    Edit3 = makeEdit(this, QStringLiteral("Edit3"), true);
+    Edit1 = admin::textBox(this, QStringLiteral("Edit1"));
+    Edit2 = admin::passwordBox(this, QStringLiteral("Edit2"));
+    Edit3 = admin::passwordBox(this, QStringLiteral("Edit3"));
     form->addRow(QStringLiteral("操作人员："), Edit1);
     form->addRow(QStringLiteral("操作密码："), Edit2);
     form->addRow(QStringLiteral("重复密码："), Edit3);
@@ -79,44 +63,24 @@ void TgzrysingleForm::highlight(QLineEdit* focused)
 
 void TgzrysingleForm::BitBtn1Click()
 {
-    const auto refuse = [](const QString& text) { ui::message(text, ui::kHintCaption, QMessageBox::Critical); };
     const QString name = Edit1->text().trimmed();
-    if (name.isEmpty()) {
-        refuse(QStringLiteral("操作人员不能为空！"));
-        Edit1->setFocus();
-        return;
-    }
     const QString password = Edit2->text().trimmed();
-    if (password.isEmpty()) {
-        refuse(QStringLiteral("操作密码不能为空！"));
-        Edit2->setFocus();
+    if (admin::missing(Edit1, name, QStringLiteral("操作人员不能为空！")) ||
+        admin::missing(Edit2, password, QStringLiteral("操作密码不能为空！")))
         return;
-    }
     TzorvexDMForm& dm = *zorvexDMForm;
     bool exists = false;
-    if (!ui::guarded([&] {
-            dm.ADOQ_findsamery.close();
-            dm.ADOQ_findsamery.bind(QStringLiteral("czry"), name);
-            dm.ADOQ_findsamery.open();
-            exists = !dm.ADOQ_findsamery.isEmpty();
-            dm.ADOQ_findsamery.close();
-        }))
+    if (!ui::guarded([&] { exists = admin::finds(dm.ADOQ_findsamery, {{QStringLiteral("czry"), name}}); }))
         return;
     if (exists) {
-        refuse(QStringLiteral("请输入不同的操作人员！"));
-        Edit1->clear();
-        Edit2->clear();
-        Edit3->clear();
+        ui::error(QStringLiteral("请输入不同的操作人员！"));
+        for (QLineEdit* edit : {Edit1, Edit2, Edit3})
+            edit->clear();
         Edit1->setFocus();
         return;
     }
-    if (password != Edit3->text().trimmed()) {
-        refuse(QStringLiteral("两次密码不同,请重新输入！"));
-        Edit2->clear();
-        Edit3->clear();
-        Edit2->setFocus();
+    if (admin::passwordsDiffer(Edit2, Edit3))
         return;
-    }
 
     TczszForm* permissions = app::forms().czszForm;
     // The new operator and the switches still held for the operator shown land together.

@@ -1,7 +1,6 @@
 #include "admin/hydjform.h"
 
-#include "admin/catalogue.h"
-#include "admin/xtszform.h"
+#include "admin/numbertext.h"
 #include "data/datamodule.h"
 #include "ui/enterastab.h"
 #include "ui/message.h"
@@ -13,20 +12,16 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-ThydjForm::ThydjForm(QWidget* parent) : QDialog(parent)
+ThydjForm::ThydjForm(QWidget* parent) : admin::CatalogueDialog(parent)
 {
     setObjectName(QStringLiteral("hydjForm"));
     setWindowTitle(QStringLiteral("会员等级设置"));
     auto* grid = new QGridLayout(this);
-    auto label = [this, grid](const char* text, int row, int column) {
-        grid->addWidget(new QLabel(QString::fromUtf8(text), this), row, column);
-    };
     Edit1 = admin::textBox(this, QStringLiteral("Edit1"));
-    Edit2 = admin::numberBox(this, QStringLiteral("Edit2"), false);
-    Edit3 = admin::numberBox(this, QStringLiteral("Edit3"), true);
-    Edit4 = admin::numberBox(this, QStringLiteral("Edit4"), true);
-    CheckBox1 = new QCheckBox(QStringLiteral("限制每天使用"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    Edit2 = admin::numberBox(this, QStringLiteral("Edit2"), QStringLiteral("初始积分"), false);
+    Edit3 = admin::numberBox(this, QStringLiteral("Edit3"), QStringLiteral("商品打折"), true);
+    Edit4 = admin::numberBox(this, QStringLiteral("Edit4"), QStringLiteral("房间费打折"), true);
+    CheckBox1 = admin::checkBox(this, QStringLiteral("CheckBox1"), QStringLiteral("限制每天使用"));
     RxSpinEdit1 = new QSpinBox(this);
     RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
     RxSpinEdit1->setRange(0, 9999);
@@ -34,25 +29,17 @@ ThydjForm::ThydjForm(QWidget* parent) : QDialog(parent)
     RxSpinEdit1->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     Label5 = new QLabel(QStringLiteral("注：0.8即为八折，1为不打折"), this);
     Label5->setObjectName(QStringLiteral("Label5"));
-    label("会员等级：", 0, 0);
-    grid->addWidget(Edit1, 0, 1, 1, 2);
-    label("初始积分：", 1, 0);
-    grid->addWidget(Edit2, 1, 1, 1, 2);
-    label("商品打折：", 2, 0);
-    grid->addWidget(Edit3, 2, 1, 1, 2);
-    label("房间费打折：", 3, 0);
-    grid->addWidget(Edit4, 3, 1, 1, 2);
+    admin::placeFields(grid, 1,
+                       {{QStringLiteral("会员等级："), Edit1},
+                        {QStringLiteral("初始积分："), Edit2},
+                        {QStringLiteral("商品打折："), Edit3},
+                        {QStringLiteral("房间费打折："), Edit4}});
     grid->addWidget(CheckBox1, 4, 0);
     grid->addWidget(RxSpinEdit1, 4, 1);
-    label("次", 4, 2);
+    grid->addWidget(new QLabel(QStringLiteral("次"), this), 4, 2);
     grid->addWidget(Label5, 5, 0, 1, 3);
-    BitBtn1 = admin::button(this, QStringLiteral("BitBtn1"), QStringLiteral("确定"));
-    BitBtn2 = admin::button(this, QStringLiteral("BitBtn2"), QStringLiteral("取消"));
-    grid->addWidget(BitBtn1, 6, 1);
-    grid->addWidget(BitBtn2, 6, 2);
+    grid->addLayout(admin::okCancelRow(this, admin::Spare::Left), 6, 0, 1, 3);
     connect(CheckBox1, &QCheckBox::toggled, this, &ThydjForm::CheckBox1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &ThydjForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &ThydjForm::BitBtn2Click);
     ui::EnterAsTab::install(this);
 }
 
@@ -63,59 +50,78 @@ void ThydjForm::CheckBox1Click()
         RxSpinEdit1->setValue(0);
 }
 
+void ThydjForm::prepareNew()
+{
+    Edit1->clear();
+    Edit2->clear();
+    Edit3->setText(QStringLiteral("1"));
+    Edit4->setText(QStringLiteral("1"));
+    CheckBox1->setChecked(false);
+    RxSpinEdit1->setValue(0);
+    RxSpinEdit1->setEnabled(true);
+    Edit1->setEnabled(true);
+    IsNew = true;
+}
+
+bool ThydjForm::prepareEdit(const data::Query& row)
+{
+    const QString level = row.text(QStringLiteral("会员等级"));
+    Edit1->setText(level);
+    Edit1->setEnabled(false);
+    Edit2->setText(QString::number(row.integer(QStringLiteral("初始积分"))));
+    Edit3->setText(admin::plainNumber(row.real(QStringLiteral("商品打折"))));
+    Edit4->setText(admin::plainNumber(row.real(QStringLiteral("房间费打折"))));
+    RxSpinEdit1->setValue(0);
+    RxSpinEdit1->setEnabled(true);
+    data::Query& full = zorvexDMForm->ADOQ_hydjxx;
+    full.close();
+    full.bind(QStringLiteral("hydj"), level);
+    full.open();
+    if (full.hasRow()) {
+        const bool limited = full.flag(QStringLiteral("限制使用"));
+        CheckBox1->setChecked(limited);
+        RxSpinEdit1->setValue(int(full.integer(QStringLiteral("限制次数"))));
+        RxSpinEdit1->setEnabled(limited);
+    }
+    full.close();
+    IsNew = false;
+    return true;
+}
+
 void ThydjForm::BitBtn1Click()
 {
     const QString level = Edit1->text().trimmed();
-    if (level.isEmpty()) {
-        admin::refuse(Edit1, QStringLiteral("会员等级不能为空！"), QMessageBox::Critical);
+    if (admin::missing(Edit1, level, QStringLiteral("会员等级不能为空！")))
         return;
-    }
     TzorvexDMForm& dm = *zorvexDMForm;
     if (IsNew) {
         bool found = false;
-        if (!ui::guarded([&] {
-                dm.ADOQ_hydjxx.close();
-                dm.ADOQ_hydjxx.bind(QStringLiteral("hydj"), level);
-                dm.ADOQ_hydjxx.open();
-                found = !dm.ADOQ_hydjxx.isEmpty();
-                dm.ADOQ_hydjxx.close();
-            }))
+        if (!ui::guarded([&] { found = admin::finds(dm.ADOQ_hydjxx, {{QStringLiteral("hydj"), level}}); }))
             return;
         if (found) {
             admin::refuse(Edit1, QStringLiteral("该会员等级已存在！"), QMessageBox::Critical);
             return;
         }
     }
-    if (Edit2->text().isEmpty())
-        Edit2->setText(QStringLiteral("0"));
-    if (Edit3->text().isEmpty())
-        Edit3->setText(QStringLiteral("1"));
-    if (Edit4->text().isEmpty())
-        Edit4->setText(QStringLiteral("1"));
+    admin::fillEmpty({Edit2}, QStringLiteral("0"));
+    admin::fillEmpty({Edit3, Edit4}, QStringLiteral("1"));
     // A limit of no uses a day is no limit.
     if (RxSpinEdit1->value() <= 0)
         CheckBox1->setChecked(false);
-    const bool done = ui::runAction(dm.mainADOC, [&] {
+    admin::saveAndClose(this, {&dm.ADODS_hydj}, [&] {
         const QVariantMap values{{"hydj", level},
                                  {"csjf", admin::integerOf(Edit2)},
                                  {"spdz", admin::numberOf(Edit3)},
                                  {"fjfdz", admin::numberOf(Edit4)},
                                  {"xzsy", CheckBox1->isChecked()},
                                  {"xzcs", RxSpinEdit1->value()}};
-        if (IsNew)
-            admin::change(QStringLiteral("insert into [会员等级] ([会员等级],[初始积分],[商品打折],[房间费打折],"
-                                         "[限制使用],[限制次数]) values (:hydj,:csjf,:spdz,:fjfdz,:xzsy,:xzcs)"),
-                          values);
-        else
-            admin::change(QStringLiteral("update [会员等级] set [初始积分]=:csjf,[商品打折]=:spdz,[房间费打折]=:fjfdz,"
-                                         "[限制使用]=:xzsy,[限制次数]=:xzcs where [会员等级]=:hydj"),
-                          values);
+        admin::change(IsNew ? QStringLiteral("insert into [会员等级] ([会员等级],[初始积分],[商品打折],[房间费打折],"
+                                             "[限制使用],[限制次数]) values (:hydj,:csjf,:spdz,:fjfdz,:xzsy,:xzcs)")
+                            : QStringLiteral("update [会员等级] set [初始积分]=:csjf,[商品打折]=:spdz,"
+                                             "[房间费打折]=:fjfdz,[限制使用]=:xzsy,[限制次数]=:xzcs "
+                                             "where [会员等级]=:hydj"),
+                      values);
     });
-    if (!done)
-        return;
-    if (!ui::guarded([&] { admin::reopenSettingsGrid(&TxtszForm::DBGrid8, dm.ADODS_hydj); }))
-        return;
-    accept();
 }
 
 void ThydjForm::BitBtn2Click()

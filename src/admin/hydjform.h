@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "admin/catalogue.h"
 
 class QCheckBox;
 class QLabel;
@@ -9,7 +9,7 @@ class QPushButton;
 class QSpinBox;
 
 // 会员等级设置: adds a member level or changes its discounts, points and daily limit.
-class ThydjForm : public QDialog
+class ThydjForm : public admin::CatalogueDialog
 {
     Q_OBJECT
 public:
@@ -26,6 +26,9 @@ public:
     QLabel* Label5;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
+
+    void prepareNew() override;
+    bool prepareEdit(const data::Query& row) override;
 
 public slots:
     void BitBtn1Click();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "admin/catalogue.h"
 
 class QDoubleSpinBox;
 class QGroupBox;
@@ -9,7 +9,7 @@ class QPushButton;
 class QRadioButton;
 
 // 包厢计费类型: adds an hourly tariff or changes its fees and metering.
-class TjflxForm : public QDialog
+class TjflxForm : public admin::CatalogueDialog
 {
     Q_OBJECT
 public:
@@ -32,6 +32,9 @@ public:
     QRadioButton* RadioButton2; // 按一个计费单位计费
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
+
+    void prepareNew() override;
+    bool prepareEdit(const data::Query& row) override;
 
 public slots:
     void BitBtn1Click();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "admin/catalogue.h"
 
 class QComboBox;
 class QLineEdit;
@@ -8,7 +8,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 // 技师设置: adds a technician (with the shift assignment row) or changes the details.
-class TjsszForm : public QDialog
+class TjsszForm : public admin::CatalogueDialog
 {
     Q_OBJECT
 public:
@@ -25,6 +25,9 @@ public:
     QPlainTextEdit* Memo1; // 描述
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
+
+    void prepareNew() override;
+    bool prepareEdit(const data::Query& row) override;
 
 public slots:
     void BitBtn1Click();

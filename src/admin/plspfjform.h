@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "admin/catalogue.h"
 
 class QComboBox;
 class QLineEdit;
@@ -8,7 +8,7 @@ class QPushButton;
 class QRadioButton;
 
 // 批量增加手牌、房间: adds a numbered series of hand tags or rooms.
-class TplspfjForm : public QDialog
+class TplspfjForm : public admin::CatalogueDialog
 {
     Q_OBJECT
 public:
@@ -23,6 +23,8 @@ public:
     QLineEdit* Edit4 = nullptr;           // 所在区域
     QPushButton* BitBtn1 = nullptr;       // 确定
     QPushButton* BitBtn2 = nullptr;       // 取消
+
+    void prepareNew() override;
 
 public slots:
     void BitBtn1Click();

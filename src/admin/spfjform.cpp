@@ -1,10 +1,6 @@
 #include "admin/spfjform.h"
 
-#include "admin/catalogue.h"
-#include "admin/roomtypes.h"
-#include "admin/xtszform.h"
-#include "app/forms.h"
-#include "board/mainform.h"
+#include "admin/cascades.h"
 #include "data/datamodule.h"
 #include "ui/enterastab.h"
 #include "ui/message.h"
@@ -13,7 +9,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
-TspfjForm::TspfjForm(QWidget* parent) : QDialog(parent)
+TspfjForm::TspfjForm(QWidget* parent) : admin::CatalogueDialog(parent)
 {
     setObjectName(QStringLiteral("spfjForm"));
     setWindowTitle(QStringLiteral("增加手牌、房间"));
@@ -28,6 +24,33 @@ TspfjForm::TspfjForm(QWidget* parent) : QDialog(parent)
     ui::EnterAsTab::install(this);
 }
 
+void TspfjForm::prepareNew()
+{
+    admin::fillTypeList(ComboBox1);
+    Edit1->clear();
+    Edit2->clear();
+    Edit1->setEnabled(true);
+    ComboBox1->setEnabled(true);
+    IsNew = true;
+}
+
+bool TspfjForm::prepareEdit(const data::Query& row)
+{
+    if (admin::tagInUse(row.text(QStringLiteral("状态")))) {
+        ui::warning(QStringLiteral("此手牌正在使用，不能修改！"));
+        return false;
+    }
+    admin::fillTypeList(ComboBox1);
+    admin::selectType(ComboBox1, {row.text(QStringLiteral("名称")), row.text(QStringLiteral("性质"))});
+    Edit1->setText(row.text(QStringLiteral("编号")));
+    Edit2->setText(row.text(QStringLiteral("所在区域")));
+    Edit1->setEnabled(false);
+    ComboBox1->setEnabled(false);
+    IsNew = false;
+    EditingTagId = int(row.integer(QStringLiteral("ID")));
+    return true;
+}
+
 void TspfjForm::BitBtn2Click()
 {
     reject();
@@ -35,66 +58,25 @@ void TspfjForm::BitBtn2Click()
 
 void TspfjForm::BitBtn1Click()
 {
-    QString name;
-    QString nature;
-    if (!admin::splitTypeEntry(ComboBox1->currentText(), &name, &nature)) {
+    const std::optional<admin::TypeName> type = admin::chosenType(ComboBox1);
+    if (!type) {
         admin::refuse(ComboBox1, QStringLiteral("所属项目不合法！"), QMessageBox::Critical);
         return;
     }
     const QString number = Edit1->text().trimmed();
-    if (number.isEmpty()) {
-        admin::refuse(Edit1, QStringLiteral("编号不能为空！"), QMessageBox::Critical);
+    if (admin::missing(Edit1, number, QStringLiteral("编号不能为空！")))
         return;
-    }
+    if (IsNew && admin::keyTaken(Edit1, QStringLiteral("select count(*) from [手牌房间] where [编号]=:v"), number,
+                                 QStringLiteral("重复的编号！")))
+        return;
     TzorvexDMForm& dm = *zorvexDMForm;
-    if (IsNew) {
-        bool duplicate = false;
-        if (!ui::guarded([&] {
-                dm.ADOQ_spfjbhxx.close();
-                dm.ADOQ_spfjbhxx.bind(QStringLiteral("bh"), number);
-                dm.ADOQ_spfjbhxx.open();
-                duplicate = dm.ADOQ_spfjbhxx.hasRow();
-                dm.ADOQ_spfjbhxx.close();
-            }))
-            return;
-        if (duplicate) {
-            admin::refuse(Edit1, QStringLiteral("重复的编号！"), QMessageBox::Critical);
-            return;
-        }
-    }
-    const bool room = nature == QStringLiteral("包间");
-    dm.ADODS_spfj.close();
-    if (IsNew && room)
-        dm.ADODS_spxx.close();
-    const bool saved = ui::runAction(dm.mainADOC, [&] {
-        const QVariantMap values = {{QStringLiteral("bh"), number},
-                                    {QStringLiteral("mc"), name},
-                                    {QStringLiteral("xz"), nature},
-                                    {QStringLiteral("qy"), Edit2->text().trimmed()},
-                                    {QStringLiteral("id"), EditingTagId}};
-        if (IsNew) {
-            admin::change(
-                QStringLiteral("insert into [手牌房间] ([编号],[名称],[性质],[状态],[所在区域],[来宾手牌],[人数]) "
-                               "values (:bh,:mc,:xz,'可供',:qy,'',0)"),
-                values);
-            // A room is also a goods item, so that it can be booked as consumption.
-            if (room)
-                admin::insertRoomGoods(name, {number});
-        } else {
-            admin::change(QStringLiteral("update [手牌房间] set [编号]=:bh,[名称]=:mc,[性质]=:xz,[所在区域]=:qy "
-                                         "where [ID]=:id"),
-                          values);
-        }
-    });
-    ui::guarded([&] {
-        admin::reopenSettingsGrid(&TxtszForm::DBGrid2, dm.ADODS_spfj);
-        if (IsNew && room)
-            admin::reopenSettingsGrid(&TxtszForm::DBGrid4, dm.ADODS_spxx);
-    });
-    if (!saved)
-        return;
-    TmainForm* main = app::forms().mainForm;
-    if (IsNew && main && ((main->BoardMode == 1 && !room) || (main->BoardMode == 2 && room)))
-        main->RefreshBoardTab(admin::boardTabCaption(name, nature), name, nature);
-    accept();
+    const QString area = Edit2->text().trimmed();
+    admin::BoardChange board;
+    if (admin::saveAndClose(this, {&dm.ADODS_spfj, IsNew && type->isRoom() ? &dm.ADODS_spxx : nullptr}, [&] {
+            if (IsNew)
+                board = admin::addTags(dm.mainADOC, *type, {number}, area);
+            else
+                admin::changeTag(dm.mainADOC, EditingTagId, number, *type, area);
+        }))
+        admin::followOnBoard(board);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "admin/catalogue.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 
 // 增加手牌、房间: adds one hand tag or room, or changes the area of one.
-class TspfjForm : public QDialog
+class TspfjForm : public admin::CatalogueDialog
 {
     Q_OBJECT
 public:
@@ -21,6 +21,10 @@ public:
     QLineEdit* Edit2 = nullptr;     // 所在区域
     QPushButton* BitBtn1 = nullptr; // 确定
     QPushButton* BitBtn2 = nullptr; // 取消
+
+    void prepareNew() override;
+    // Refused (and not shown) for a tag in use.
+    bool prepareEdit(const data::Query& row) override;
 
 public slots:
     void BitBtn1Click();

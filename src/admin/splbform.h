@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "admin/catalogue.h"
 
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 // 商品类别设置: adds a goods category or changes whether its items need an attendant.
-class TsplbForm : public QDialog
+class TsplbForm : public admin::CatalogueDialog
 {
     Q_OBJECT
 public:
@@ -20,6 +20,9 @@ public:
     QRadioButton* RadioButton2;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
+
+    void prepareNew() override;
+    bool prepareEdit(const data::Query& row) override;
 
 public slots:
     void BitBtn1Click();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "admin/catalogue.h"
 
 class QCheckBox;
 class QComboBox;
@@ -9,7 +9,7 @@ class QLineEdit;
 class QPushButton;
 
 // 商品项目设置: adds or modifies one goods item.
-class TspszForm : public QDialog
+class TspszForm : public admin::CatalogueDialog
 {
     Q_OBJECT
 public:
@@ -31,8 +31,15 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 
+    void prepareNew() override;
+    bool prepareEdit(const data::Query& row) override;
+
 public slots:
     void BitBtn1Click();
     void BitBtn2Click();
     void CheckBox2Click();
+
+private:
+    // Both ways: the lists refilled and every box on its default; then the item of row, if any.
+    void prepare(const data::Query* row);
 };

@@ -1,7 +1,7 @@
 #include "admin/tcszform.h"
 
-#include "admin/catalogue.h"
 #include "data/datamodule.h"
+#include "data/money.h"
 #include "print/paintgridcell.h"
 #include "ui/datasetmodel.h"
 #include "ui/enterastab.h"
@@ -18,11 +18,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-const QString kRatioRefusal = QStringLiteral("不是有效的打折比例，如：0.8为\n八折，打折比例不能大于1！");
-}
-
-TtcszForm::TtcszForm(QWidget* parent) : QDialog(parent)
+TtcszForm::TtcszForm(QWidget* parent) : admin::CatalogueDialog(parent)
 {
     setObjectName(QStringLiteral("tcszForm"));
     setWindowTitle(QStringLiteral("提成设置"));
@@ -42,10 +38,10 @@ TtcszForm::TtcszForm(QWidget* parent) : QDialog(parent)
     ComboBox1 = admin::listBox(group, QStringLiteral("ComboBox1"));
     grid->addWidget(ComboBox1, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("轮单提成："), group), 2, 0);
-    Edit1 = admin::numberBox(group, QStringLiteral("Edit1"), true);
+    Edit1 = admin::numberBox(group, QStringLiteral("Edit1"), QStringLiteral("轮单提成"), true);
     grid->addWidget(Edit1, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("点单提成："), group), 3, 0);
-    Edit2 = admin::numberBox(group, QStringLiteral("Edit2"), true);
+    Edit2 = admin::numberBox(group, QStringLiteral("Edit2"), QStringLiteral("点单提成"), true);
     grid->addWidget(Edit2, 3, 1);
     SpeedButton1 = admin::button(group, QStringLiteral("SpeedButton1"), QStringLiteral("添加"));
     SpeedButton2 = admin::button(group, QStringLiteral("SpeedButton2"), QStringLiteral("删除"));
@@ -54,16 +50,13 @@ TtcszForm::TtcszForm(QWidget* parent) : QDialog(parent)
     DBGrid1 = new QTableView(group);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     grid->addWidget(DBGrid1, 4, 0, 1, 4);
-    RadioButton1 = new QRadioButton(QStringLiteral("按固定金额计算提成"), group);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1 = admin::radioButton(group, QStringLiteral("RadioButton1"), QStringLiteral("按固定金额计算提成"));
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral("按比例计算提成"), group);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton2 = admin::radioButton(group, QStringLiteral("RadioButton2"), QStringLiteral("按比例计算提成"));
     grid->addWidget(RadioButton1, 5, 0, 1, 2);
     grid->addWidget(RadioButton2, 6, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("（0.1即按项目单价提成10%）"), group), 6, 2, 1, 2);
-    CheckBox1 = new QCheckBox(QStringLiteral("此项设置作用于所有同类商品"), group);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1 = admin::checkBox(group, QStringLiteral("CheckBox1"), QStringLiteral("此项设置作用于所有同类商品"));
     CheckBox1->setChecked(true);
     grid->addWidget(CheckBox1, 7, 0, 1, 4);
     outer->addLayout(admin::okCancelRow(this, admin::Spare::Left));
@@ -82,6 +75,53 @@ void TtcszForm::layoutGrid()
     ui::setColumnWidths(DBGrid1, {60, 60, 60, 0});
 }
 
+bool TtcszForm::prepareEdit(const data::Query& row)
+{
+    const QString code = row.text(QStringLiteral("项目编码"));
+    const QString category = row.text(QStringLiteral("项目类别"));
+    data::Connection& connection = zorvexDMForm->mainADOC;
+    data::Query needs(connection,
+                      QStringLiteral("select [是否需要服务生提供服务] from [商品类别] where [商品类别]=:lb"));
+    needs.bind(QStringLiteral("lb"), category);
+    needs.open();
+    if (!needs.hasRow())
+        return false;
+    if (needs.field(0).toString() == QStringLiteral("不需要")) {
+        ui::warning(QStringLiteral("当前的消费项目不能设置项目提成！"));
+        return false;
+    }
+    admin::fillList(ComboBox1, QStringLiteral("select [技师类型] from [技师类型] order by rowid"));
+    Edit1->setText(QStringLiteral("0.00"));
+    Edit2->setText(QStringLiteral("0.00"));
+    RadioButton1->setChecked(true);
+    CheckBox1->setChecked(true);
+    Label7->setText(row.text(QStringLiteral("项目名称")));
+    Label8->setText(core::formatMoney(row.real(QStringLiteral("预设单价"))) + QStringLiteral("元"));
+
+    // The item's rules go onto the scratch list, where the dialog edits them.
+    data::Dataset& scratch = zorvexDMForm->ADODS_tmptcsz;
+    data::Transaction transaction(connection);
+    scratch.close();
+    admin::change(QStringLiteral("delete from [临时提成设置]"), {});
+    const bool copied =
+        admin::change(QStringLiteral("insert into [临时提成设置] ([技师类型],[轮单提成],[点单提成],[提成类别]) "
+                                     "select [技师类型],[轮单提成],[点单提成],[提成类别] from [提成设置] "
+                                     "where [项目编码]=:xmbm order by rowid"),
+                      {{QStringLiteral("xmbm"), code}}) > 0;
+    scratch.open();
+    transaction.commit();
+    layoutGrid();
+    if (copied) {
+        // The kind of the last rule copied decides the buttons.
+        scratch.setRow(scratch.recordCount() - 1);
+        (scratch.integer(QStringLiteral("提成类别")) == 1 ? RadioButton1 : RadioButton2)->setChecked(true);
+        scratch.first();
+    }
+    ItemCode = code;
+    ItemCategory = category;
+    return true;
+}
+
 void TtcszForm::done(int result)
 {
     // However the window closes, the scratch list is let go; its rows wait for the next opening.
@@ -92,30 +132,21 @@ void TtcszForm::done(int result)
 void TtcszForm::SpeedButton1Click()
 {
     const QString type = ComboBox1->currentText().trimmed();
-    if (type.isEmpty()) {
-        admin::refuse(ComboBox1, QStringLiteral("技师类型不能为空！"), QMessageBox::Critical);
+    if (admin::missing(ComboBox1, type, QStringLiteral("技师类型不能为空！")))
         return;
-    }
-    if (Edit1->text().isEmpty())
-        Edit1->setText(QStringLiteral("0"));
-    if (Edit2->text().isEmpty())
-        Edit2->setText(QStringLiteral("0"));
+    admin::fillEmpty({Edit1, Edit2}, QStringLiteral("0"));
     // Each box is read and, for a ratio, tested in turn: a refused first box is reported before
     // the second one is read.
-    double rotation = 0;
-    if (!ui::guarded([&] { rotation = admin::numberOf(Edit1); }))
-        return;
-    if (RadioButton2->isChecked() && rotation > 1) {
-        admin::refuse(Edit1, kRatioRefusal, QMessageBox::Warning);
-        return;
+    QLineEdit* const boxes[] = {Edit1, Edit2};
+    double values[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        if (!ui::guarded([&] { values[i] = admin::numberOf(boxes[i]); }))
+            return;
+        if (RadioButton2->isChecked() && admin::ratioRefused(boxes[i], values[i]))
+            return;
     }
-    double requested = 0;
-    if (!ui::guarded([&] { requested = admin::numberOf(Edit2); }))
-        return;
-    if (RadioButton2->isChecked() && requested > 1) {
-        admin::refuse(Edit2, kRatioRefusal, QMessageBox::Warning);
-        return;
-    }
+    const double rotation = values[0];
+    const double requested = values[1];
     const int kind = RadioButton1->isChecked() ? 1 : 2;
     data::Dataset& scratch = zorvexDMForm->ADODS_tmptcsz;
     ui::runAction(zorvexDMForm->mainADOC, [&] {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "admin/catalogue.h"
 #include <QString>
 
 class QCheckBox;
@@ -12,7 +12,7 @@ class QRadioButton;
 class QTableView;
 
 // 提成设置: the commission rules of one goods item per technician type, edited on a scratch list.
-class TtcszForm : public QDialog
+class TtcszForm : public admin::CatalogueDialog
 {
     Q_OBJECT
 public:
@@ -35,6 +35,9 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 
+    // The rules of the goods item of row, copied to the scratch list; not for an item whose
+    // category needs no attendant (said so) or is missing.
+    bool prepareEdit(const data::Query& row) override;
     void done(int result) override;
 
 public slots:

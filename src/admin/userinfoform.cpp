@@ -1,6 +1,7 @@
 #include "admin/userinfoform.h"
 
 #include "admin/catalogue.h"
+#include "admin/settingsrows.h"
 #include "app/forms.h"
 #include "board/mainform.h"
 #include "data/datamodule.h"
@@ -47,18 +48,11 @@ void TuserinfoForm::BitBtn1Click()
         Edit1->setFocus();
         return;
     }
+    const admin::CompanyInfo info{name, Edit2->text().trimmed(), Edit3->text().trimmed(), Edit4->text().trimmed(),
+                                  Edit5->text().trimmed()};
     data::Connection& connection = zorvexDMForm->mainADOC;
-    const bool saved = ui::runAction(connection, [&] {
-        // The table holds the one row of the venue.
-        data::Query q(connection, QStringLiteral("update [用户信息] set [用户名称]=:mc,[联系电话]=:dh,[电子邮箱]=:yx,"
-                                                 "[公司网址]=:wz,[联系地址]=:dz"));
-        q.bind(QStringLiteral("mc"), name);
-        q.bind(QStringLiteral("dh"), Edit2->text().trimmed());
-        q.bind(QStringLiteral("yx"), Edit3->text().trimmed());
-        q.bind(QStringLiteral("wz"), Edit4->text().trimmed());
-        q.bind(QStringLiteral("dz"), Edit5->text().trimmed());
-        q.execSQL();
-    });
+    // A file without the venue's row saves nothing: the main window keeps its name.
+    const bool saved = ui::runAction(connection, [&] { admin::saveCompanyInfo(connection, info); });
     if (!saved)
         return;
     CompanyName = name;

@@ -1,5 +1,7 @@
 #include "admin/xtjsform.h"
 
+#include "admin/catalogue.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,21 +25,14 @@ TxtjsForm::TxtjsForm(QWidget* parent) : QDialog(parent)
     Label1->setFont(font);
     layout->addWidget(Label1);
 
-    Memo1 = new QPlainTextEdit(
-        QStringLiteral(
-            "澜岳休闲洗浴管理系统 7.1 是为洗浴中心、桑拿、足浴等休闲场所设计的前台与后台管理软件。\n\n"
-            "前台以手牌和房间看板为中心，完成顾客开单、增加消费、宾客预订、更换手牌、合并帐单和宾客结帐；"
-            "按时计费的项目按分钟自动计价，技师按轮钟排班并提醒到钟。\n\n"
-            "会员管理提供会员卡登记、充值、转帐、积分兑换和消费查询；商品管理提供采购进货、退货、"
-            "库存调拨、报损报溢、库存查询和成本分析；营业查询提供收银明细、结帐单、服务生提成和营业报表。\n\n"
-            "系统维护提供操作人员与权限设置、数据备份与恢复、数据压缩与清理。"),
-        this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    QPalette memo = Memo1->palette();
-    memo.setColor(QPalette::Base, memo.color(QPalette::ToolTipBase));
-    memo.setColor(QPalette::Text, memo.color(QPalette::ToolTipText));
-    Memo1->setPalette(memo);
+    Memo1 = admin::noteBox(
+        this, QStringLiteral(
+                  "澜岳休闲洗浴管理系统 7.1 是为洗浴中心、桑拿、足浴等休闲场所设计的前台与后台管理软件。\n\n"
+                  "前台以手牌和房间看板为中心，完成顾客开单、增加消费、宾客预订、更换手牌、合并帐单和宾客结帐；"
+                  "按时计费的项目按分钟自动计价，技师按轮钟排班并提醒到钟。\n\n"
+                  "会员管理提供会员卡登记、充值、转帐、积分兑换和消费查询；商品管理提供采购进货、退货、"
+                  "库存调拨、报损报溢、库存查询和成本分析；营业查询提供收银明细、结帐单、服务生提成和营业报表。\n\n"
+                  "系统维护提供操作人员与权限设置、数据备份与恢复、数据压缩与清理。"));
     layout->addWidget(Memo1, 1);
 
     BitBtn1 = new QPushButton(QStringLiteral("关闭"), this);

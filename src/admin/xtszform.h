@@ -1,24 +1,37 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QString>
-#include <QVariant>
+#include <QStringList>
 
+#include <functional>
+#include <initializer_list>
+
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QTableView;
 
+namespace admin {
+class CatalogueDialog;
+struct BoardChange;
+} // namespace admin
+
 namespace data {
+class Connection;
 class Dataset;
 class Query;
 } // namespace data
 
 // 系统设置: the catalogues the front desk works with, and the single-row settings pages.
+// The shell (xtszform.cpp) loads, closes and dispatches the grids; each page has its own file.
 class TxtszForm : public QDialog
 {
     Q_OBJECT
@@ -32,6 +45,8 @@ public:
     void ReopenGrid(QTableView* grid);
     // Only the layout, for a dataset that is already open.
     void LayoutGrid(QTableView* grid);
+    // The grid over the data-module dataset, or null.
+    QTableView* gridOf(const data::Query* dataset) const;
 
     QTabWidget* PageControl1 = nullptr;
     QTabWidget* PageControl2 = nullptr;
@@ -210,32 +225,72 @@ protected:
     void done(int result) override;
 
 private:
+    // One button beside a grid: the member it fills, its name and caption, and its handler.
+    struct GridButton
+    {
+        QPushButton** member;
+        QString name;
+        QString caption;
+        void (TxtszForm::*click)();
+    };
+    // A grid with its dataset and its column widths (0 hides a column).
+    struct GridSpec
+    {
+        QTableView* grid;
+        data::Query* dataset;
+        QList<int> widths;
+    };
+    // A grid narrowed by a filter box: item 0 shows every row, any other item the rows whose
+    // columns equal the values the item carries (or its text).
+    struct GridFilter
+    {
+        QComboBox* box;
+        QTableView* grid;
+        data::Dataset* dataset;
+        QStringList columns;
+        QString sql; // the dataset's own, unfiltered statement
+    };
+
+    // Pages, one file each.
     void buildPage0();
     void buildPage1();
     void buildPage2();
     void buildPage3();
     void buildPage4();
+    void buildSchemePanel(QWidget* page);
     void loadTechnicianSettings();
     void loadMemberSettings();
     void loadCheckoutSettings();
     void loadAllDaySettings();
-    data::Query* datasetOf(QTableView* grid) const;
-    void setFilter(data::Query* dataset, const QString& where, const QVariantList& values);
-    void clearFilter(data::Query* dataset);
+    void clearModes(QCheckBox* pressed);
     void reopenSchemeItems();
+
+    // Shared by the pages (the shell).
+    static QTableView* makeGrid(QWidget* parent, const QString& name);
+    // Adds the grid, taking the spare width, to row with its column of buttons at the right.
+    QHBoxLayout* gridWithButtons(QHBoxLayout* row, QTableView* grid, std::initializer_list<GridButton> buttons);
+    void addButtons(QBoxLayout* into, QWidget* parent, std::initializer_list<GridButton> buttons);
+    data::Query* datasetOf(QTableView* grid) const;
     // The dataset of a grid that acts on its selected row: null when closed or empty.
     data::Query* selectedRow(QTableView* grid) const;
+    // Asks the dialog to prepare itself, then shows it (not when preparing failed or said no).
+    void openNew(admin::CatalogueDialog* dialog);
+    void openEdit(QTableView* grid, admin::CatalogueDialog* dialog);
     // Deletes the grid's selected row once confirmed; a failed delete reloads the grid.
     void deleteSelected(QTableView* grid, data::Dataset& rows, const QString& question);
-    void clearModes(QCheckBox* pressed);
+    // Once confirmed, runs a deletion in one transaction; then the grids show what the database
+    // holds (the first keeps its selected position; a null grid is skipped) and, when it went
+    // through, the board follows.
+    void runDeletion(const QString& question, const QString& caption, std::initializer_list<QTableView*> grids,
+                     const std::function<admin::BoardChange()>& remove);
+    void reopenKeepingRow(QTableView* grid);
+    // Saves a single-row setting in one transaction and says so; then each empty box of
+    // defaults shows its default. False when the save did not go through.
+    bool saveSettings(const std::function<void(data::Connection&)>& save,
+                      std::initializer_list<std::pair<QLineEdit*, QString>> defaults = {});
+    void applyFilter(QComboBox* box);
+    static void setFilter(GridFilter& filter, const QStringList& values);
 
-    QString m_spfjSql; // unfiltered statements of the filtered datasets
-    QString m_spxxSql;
-    QString m_jsSql;
-    QString m_spfjWhere; // the filter each combo box holds
-    QVariantList m_spfjValues;
-    QString m_spxxWhere;
-    QVariantList m_spxxValues;
-    QString m_jsWhere;
-    QVariantList m_jsValues;
+    QList<GridSpec> m_grids;
+    QList<GridFilter> m_filters;
 };

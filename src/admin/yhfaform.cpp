@@ -1,8 +1,6 @@
 #include "admin/yhfaform.h"
 
-#include "admin/catalogue.h"
-#include "admin/xtszform.h"
-#include "app/forms.h"
+#include "admin/statements.h"
 #include "data/datamodule.h"
 #include "data/money.h"
 #include "print/paintgridcell.h"
@@ -23,7 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kRatioRefusal = QStringLiteral("不是有效的打折比例，如：0.8为\n八折，打折比例不能大于1！");
 
 // Shows the goods whose code or name contains the search text; the price column is not searched.
 class GoodsFilter : public QSortFilterProxyModel
@@ -54,7 +51,7 @@ private:
 };
 } // namespace
 
-TyhfaForm::TyhfaForm(QWidget* parent) : QDialog(parent)
+TyhfaForm::TyhfaForm(QWidget* parent) : admin::CatalogueDialog(parent)
 {
     setObjectName(QStringLiteral("yhfaForm"));
     setWindowTitle(QStringLiteral("按消费金额优惠"));
@@ -69,7 +66,7 @@ TyhfaForm::TyhfaForm(QWidget* parent) : QDialog(parent)
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     left->addWidget(DBGrid1, 1, 0, 1, 2);
     left->addWidget(new QLabel(QStringLiteral("打折比例："), goods), 2, 0);
-    Edit3 = admin::numberBox(goods, QStringLiteral("Edit3"), true);
+    Edit3 = admin::numberBox(goods, QStringLiteral("Edit3"), QStringLiteral("打折比例"), true);
     left->addWidget(Edit3, 2, 1);
     BitBtn1 = admin::button(goods, QStringLiteral("BitBtn1"), QStringLiteral("添加到优惠项目"));
     left->addWidget(BitBtn1, 3, 0, 1, 2);
@@ -83,10 +80,8 @@ TyhfaForm::TyhfaForm(QWidget* parent) : QDialog(parent)
     head->addWidget(new QLabel(QStringLiteral("消费金额："), this), 1, 0);
     CurrencyEdit1 = admin::moneyBox(this, QStringLiteral("CurrencyEdit1"));
     head->addWidget(CurrencyEdit1, 1, 1);
-    CheckBox1 = new QCheckBox(QStringLiteral("此方案仅作用于会员"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox2 = new QCheckBox(QStringLiteral("此方案仅作用于非会员"), this);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox1 = admin::checkBox(this, QStringLiteral("CheckBox1"), QStringLiteral("此方案仅作用于会员"));
+    CheckBox2 = admin::checkBox(this, QStringLiteral("CheckBox2"), QStringLiteral("此方案仅作用于非会员"));
     head->addWidget(CheckBox1, 2, 0, 1, 2);
     head->addWidget(CheckBox2, 3, 0, 1, 2);
     right->addLayout(head);
@@ -138,6 +133,24 @@ void TyhfaForm::layoutGrids()
     ui::setColumnWidths(DBGrid2, {90, 90, 80});
 }
 
+void TyhfaForm::prepareNew()
+{
+    for (QLineEdit* e : {Edit1, Edit2, Edit3})
+        e->clear();
+    CurrencyEdit1->setValue(0);
+    CheckBox1->setChecked(false);
+    CheckBox2->setChecked(false);
+    TzorvexDMForm& dm = *zorvexDMForm;
+    data::Transaction transaction(dm.mainADOC);
+    dm.ADODS_xfyhsp.close();
+    dm.ADODS_xfyhsp.open();
+    dm.ADODS_tmpyhmx.close();
+    admin::change(QStringLiteral("delete from [临时优惠明细]"), {});
+    dm.ADODS_tmpyhmx.open();
+    transaction.commit();
+    layoutGrids();
+}
+
 void TyhfaForm::done(int result)
 {
     // However the window closes: no filter, both lists let go (the scratch rows wait in the table).
@@ -169,15 +182,10 @@ void TyhfaForm::BitBtn1Click()
     TzorvexDMForm& dm = *zorvexDMForm;
     if (!dm.ADODS_xfyhsp.isOpen() || m_goods->rowCount() == 0)
         return;
-    if (Edit3->text().isEmpty())
-        Edit3->setText(QStringLiteral("0"));
+    admin::fillEmpty({Edit3}, QStringLiteral("0"));
     double ratio = 0;
-    if (!ui::guarded([&] { ratio = admin::numberOf(Edit3); }))
+    if (!ui::guarded([&] { ratio = admin::numberOf(Edit3); }) || admin::ratioRefused(Edit3, ratio))
         return;
-    if (ratio > 1) {
-        admin::refuse(Edit3, kRatioRefusal, QMessageBox::Warning);
-        return;
-    }
     // The selected goods item, or the first one shown when none is selected.
     QModelIndex current = DBGrid1->currentIndex();
     if (!current.isValid())
@@ -210,10 +218,8 @@ void TyhfaForm::BitBtn1Click()
 void TyhfaForm::BitBtn2Click()
 {
     const QString name = Edit2->text().trimmed();
-    if (name.isEmpty()) {
-        admin::refuse(Edit2, QStringLiteral("方案名称不能为空！"), QMessageBox::Critical);
+    if (admin::missing(Edit2, name, QStringLiteral("方案名称不能为空！")))
         return;
-    }
     bool taken = false;
     bool empty = true;
     if (!ui::guarded([&] {
@@ -232,7 +238,7 @@ void TyhfaForm::BitBtn2Click()
         return;
     }
     TzorvexDMForm& dm = *zorvexDMForm;
-    const bool done = ui::runAction(dm.mainADOC, [&] {
+    admin::saveAndClose(this, {&dm.ADODS_yhfa, &dm.ADOQ_yhmx}, [&] {
         admin::change(QStringLiteral("insert into [优惠方案] ([方案名称],[消费金额],[会员方案],[非会员方案]) "
                                      "values (:famc,:xfje,:hyfa,:fhyfa)"),
                       {{"famc", name},
@@ -243,21 +249,12 @@ void TyhfaForm::BitBtn2Click()
             QStringLiteral("insert into [优惠明细] ([方案名称],[项目编码],[项目名称],[打折比例]) "
                            "select :famc,[项目编码],[项目名称],[打折比例] from [临时优惠明细] order by rowid"),
             {{"famc", name}});
+        // Without the settings window, the items grid's dataset shows the first scheme when reopened.
+        dm.ADOQ_yhmx.bind(QStringLiteral("famc"),
+                          admin::lookUp(dm.mainADOC, QStringLiteral("select [方案名称] from [优惠方案] order by rowid "
+                                                                    "limit 1"))
+                              .toString());
     });
-    if (!done)
-        return;
-    if (!ui::guarded([&] {
-            admin::reopenSettingsGrid(&TxtszForm::DBGrid9, dm.ADODS_yhfa);
-            // The items grid shows the first scheme, or nothing when there is none.
-            const QString first = dm.ADODS_yhfa.isOpen() && !dm.ADODS_yhfa.isEmpty()
-                                      ? dm.ADODS_yhfa.value(0, 0).toString()
-                                      : QStringLiteral("XXXYYYZZZ");
-            dm.ADOQ_yhmx.close();
-            dm.ADOQ_yhmx.bind(QStringLiteral("famc"), first);
-            admin::reopenSettingsGrid(&TxtszForm::DBGrid11, dm.ADOQ_yhmx);
-        }))
-        return;
-    accept();
 }
 
 void TyhfaForm::BitBtn3Click()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "admin/catalogue.h"
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -10,7 +10,7 @@ class QSortFilterProxyModel;
 class QTableView;
 
 // 按消费金额优惠: adds a discount scheme with the goods items it discounts.
-class TyhfaForm : public QDialog
+class TyhfaForm : public admin::CatalogueDialog
 {
     Q_OBJECT
 public:
@@ -31,6 +31,8 @@ public:
     // The goods list's row filter (switched off when the search text is empty).
     QSortFilterProxyModel* goodsFilter() const { return m_goods; }
 
+    // Empty boxes, the goods list open and the scratch list emptied.
+    void prepareNew() override;
     void done(int result) override;
 
 public slots:

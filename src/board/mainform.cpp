@@ -95,6 +95,18 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
     startUpWork();
 }
 
+void TmainForm::refreshBoard(BoardRefresh what, const QString& name, const QString& nature)
+{
+    ui::guarded([&] {
+        if (what == BoardRefresh::Rebuild)
+            RebuildBoard();
+        else if (what == BoardRefresh::NewTypeTab)
+            AddBoardTab(name, nature);
+        else
+            RefreshBoardTab(name, nature);
+    });
+}
+
 void TmainForm::createBoardControls()
 {
     ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));

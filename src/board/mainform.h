@@ -49,6 +49,17 @@ public:
     void RefreshBoardTab(const QString& name, const QString& nature);
     // A tab for a newly added type when its kind matches BoardMode.
     void AddBoardTab(const QString& name, const QString& nature);
+    // The one way other windows bring the board up to date after changing types, hand tags or
+    // rooms: every tab again with the counters, or the tab of one type reloaded (or added for a
+    // new type) when the board shows its kind, the counters left to the next minute tick. A
+    // database error is shown, not thrown.
+    enum class BoardRefresh
+    {
+        Rebuild,
+        TypeTab,
+        NewTypeTab
+    };
+    void refreshBoard(BoardRefresh what, const QString& name = {}, const QString& nature = {});
     // The end of every minute tick: clears the selection, reloads every tab without a state
     // filter and recounts the counters.
     void ReloadBoardItems();

@@ -213,4 +213,14 @@ TEST_F(GoodsItemDialog, ANumberThatDoesNotConvertWritesNothing)
     expectStillOpen(*form);
 }
 
+TEST_F(GoodsItemDialog, PricesAndCostsCannotGoBelowZero)
+{
+    prepareAdd("N1", "茶");
+    form->CurrencyEdit1->setValue(-3);
+    form->CurrencyEdit2->setValue(-9.5);
+    form->BitBtn1Click();
+    ASSERT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(count("商品信息", "[项目编码]='N1' and [单位成本]=0 and [预设单价]=0"), 1);
+}
+
 } // namespace

@@ -116,6 +116,25 @@ TEST_F(CompanyInfoTest, EmptyNameIsRefusedAndCancelSavesNothing)
     EXPECT_TRUE(info->CompanyName.isEmpty());
 }
 
+TEST_F(CompanyInfoTest, AFileWithoutTheCompanyRowSavesNothingAndKeepsTheTitle)
+{
+    exec("delete from [用户信息]");
+    const QString title = main->windowTitle();
+    const QString panel = main->statusPanel(1);
+    type({"新店", "555", "", "", ""});
+    info->setResult(-1);
+    info->BitBtn1Click();
+    const auto shown = messages().take();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].text, "数据库中缺少“用户信息”的记录，设置未能保存！");
+    EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(info->result(), -1);
+    EXPECT_EQ(main->windowTitle(), title);
+    EXPECT_EQ(main->statusPanel(1), panel);
+    EXPECT_TRUE(info->CompanyName.isEmpty());
+    EXPECT_EQ(count("用户信息"), 0);
+}
+
 TEST_F(CompanyInfoTest, AboutAndIntroductionOpenFromTheMenu)
 {
     ui::ModalScript script([](QDialog*) { return int(QDialog::Rejected); });

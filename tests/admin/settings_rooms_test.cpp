@@ -232,4 +232,94 @@ TEST_F(RoomDialogsTest, BatchOfRoomsLandsTogetherOrNotAtAll)
     EXPECT_EQ(dm().ADODS_spfj.recordCount(), 3);
 }
 
+TEST_F(RoomDialogsTest, TypeNamesWithBracketsAreKeptWhole)
+{
+    for (const auto& [name, nature] : {std::pair{"豪华(大)", "包间"}, {"男(VIP)", "男"}}) {
+        open<TfjlxForm>(&TxtszForm::BitBtn2Click, [&](TfjlxForm* f) {
+            f->Edit1->setText(name);
+            f->ComboBox1->setCurrentText(nature);
+            f->CurrencyEdit2->setValue(388);
+            f->BitBtn1Click();
+        });
+    }
+    open<TspfjForm>(&TxtszForm::BitBtn6Click, [&](TspfjForm* f) {
+        f->ComboBox1->setCurrentIndex(f->ComboBox1->findText("豪华(大)(包间)"));
+        f->Edit1->setText("808");
+        f->BitBtn1Click();
+    });
+    open<TplspfjForm>(&TxtszForm::BitBtn7Click, [&](TplspfjForm* f) {
+        f->ComboBox1->setCurrentIndex(f->ComboBox1->findText("男(VIP)(男)"));
+        f->Edit1->setText("1");
+        f->Edit2->setText("3");
+        f->BitBtn1Click();
+    });
+    EXPECT_EQ(count("手牌房间", "[编号]='808' and [名称]='豪华(大)' and [性质]='包间'"), 1);
+    EXPECT_EQ(count("商品信息", "[项目编码]='808' and [项目类别]='豪华(大)' and [预设单价]=388"), 1);
+    EXPECT_EQ(count("手牌房间", "[名称]='男(VIP)' and [性质]='男'"), 3);
+
+    // The filter and the modify dialog find the type by what the list carries, not by its caption.
+    load(0);
+    w->ComboBox2->setCurrentIndex(w->ComboBox2->findText("豪华(大)(包间)"));
+    ASSERT_EQ(dm().ADODS_spfj.recordCount(), 1);
+    open<TspfjForm>(&TxtszForm::BitBtn8Click, [&](TspfjForm* f) {
+        EXPECT_EQ(f->ComboBox1->currentText(), "豪华(大)(包间)");
+        f->Edit2->setText("三楼");
+        f->BitBtn1Click();
+    });
+    EXPECT_EQ(count("手牌房间", "[编号]='808' and [名称]='豪华(大)' and [性质]='包间' and [所在区域]='三楼'"), 1);
+}
+
+TEST_F(RoomDialogsTest, SystemGoodsCategoriesCannotNameARoomType)
+{
+    exec("update [商品信息] set [预设单价]=30 where [项目编码] in ('001','002')");
+    for (const QString name : {"基础类", "服务类"}) {
+        open<TfjlxForm>(&TxtszForm::BitBtn2Click, [&](TfjlxForm* f) {
+            f->setResult(0); // as showing it does
+            f->Edit1->setText(" " + name + " ");
+            f->ComboBox1->setCurrentText("包间");
+            f->BitBtn1Click();
+            expectMessage("“" + name + "”是系统保留的商品类别，不能用作房间类型名称！", "提示信息",
+                          QMessageBox::Warning);
+            EXPECT_EQ(f->focusWidget(), f->Edit1);
+            EXPECT_NE(f->result(), QDialog::Accepted);
+            // A hand-tag type of that name has no goods and is allowed.
+            f->ComboBox1->setCurrentText("其它");
+            f->BitBtn1Click();
+            EXPECT_EQ(f->result(), QDialog::Accepted);
+        });
+    }
+    EXPECT_EQ(count("房间类型", "[项目性质]='包间'"), 0);
+    EXPECT_EQ(count("房间类型", "[项目性质]='其它'"), 2);
+    EXPECT_EQ(count("商品信息", "[项目编码] in ('001','002') and [预设单价]=30"), 2);
+}
+
+struct LargeBatchCase
+{
+    QString to;
+    QString message;
+    QMessageBox::Icon icon;
+};
+
+TEST_F(RoomDialogsTest, ABatchTooLargeIsRefusedBeforeANumberIsBuilt)
+{
+    addType("男宾", "男");
+    const QList<LargeBatchCase> cases = {
+        {"10001", "批量增加的编号不能多于10000个！", QMessageBox::Warning},
+        {"999999999", "批量增加的编号不能多于10000个！", QMessageBox::Warning},
+        {"9999999999", "“终止编号”中的“9999999999”不是有效的整数！", QMessageBox::Critical},
+    };
+    for (const LargeBatchCase& c : cases) {
+        SCOPED_TRACE(c.to.toStdString());
+        open<TplspfjForm>(&TxtszForm::BitBtn7Click, [&](TplspfjForm* f) {
+            f->setResult(0); // as showing it does
+            f->Edit1->setText("1");
+            f->Edit2->setText(c.to);
+            f->BitBtn1Click();
+            expectMessage(c.message, "提示信息", c.icon);
+            EXPECT_NE(f->result(), QDialog::Accepted);
+        });
+    }
+    EXPECT_EQ(count("手牌房间"), 0);
+}
+
 } // namespace

@@ -214,6 +214,79 @@ TEST_F(SettingsRowsTest, AllDayBillingIsLoadedAndSaved)
               1);
 }
 
+TEST_F(SettingsRowsTest, AnImpossibleWholeDayTimeIsRefused)
+{
+    for (QLineEdit* box : {w->MaskEdit2, w->MaskEdit3, w->MaskEdit4, w->MaskEdit5}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        load(4);
+        box->setText("25:70:00");
+        w->BitBtn36Click();
+        expectMessage("请输入有效的服务时间！", "提示信息", QMessageBox::Warning);
+        EXPECT_EQ(w->focusWidget(), box);
+        EXPECT_EQ(count("全天计费", "[全天计费]='06:00:00' and [半天计费]='12:00:00' and [一天计费]='18:00:00' and "
+                                    "[时间转全天]='00:00:00'"),
+                  1);
+    }
+}
+
+TEST_F(SettingsRowsTest, GraceAndHoursToWholeDayCannotGoBelowZero)
+{
+    w->RxSpinEdit1->setValue(-30);
+    w->RxSpinEdit2->setValue(-1);
+    w->BitBtn36Click();
+    expectMessage(kSaved, "提示信息", QMessageBox::Warning);
+    EXPECT_EQ(count("全天计费", "[宽限时间]=0 and [小时转全天]=0"), 1);
+}
+
+TEST_F(SettingsRowsTest, AnEmptiedPointsBaseIsZeroWhilePointsAreOff)
+{
+    w->CheckBox3->setChecked(false);
+    w->Edit2->setText("");
+    w->BitBtn28Click();
+    expectMessage(kSaved, "提示信息", QMessageBox::Warning);
+    EXPECT_EQ(w->Edit2->text(), "0");
+    EXPECT_EQ(count("会员设置", "[启用积分]=0 and [消费积分]=0"), 1);
+}
+
+TEST_F(SettingsRowsTest, ANumberBoxThatIsNoNumberIsNamedInChinese)
+{
+    const QList<std::pair<QLineEdit*, QString>> boxes = {{w->Edit5, "打折消费金额"}, {w->Edit3, "折对比例"}};
+    for (const auto& [box, caption] : boxes) {
+        box->setText("1.2.3");
+        (box == w->Edit5 ? w->BitBtn38Click() : w->BitBtn28Click());
+        expectMessage("“" + caption + "”中的“1.2.3”不是有效的数值！", "提示信息", QMessageBox::Critical);
+        box->setText("1");
+    }
+}
+
+struct MissingRowCase
+{
+    QString table;
+    void (TxtszForm::*save)();
+};
+
+TEST_F(SettingsRowsTest, ASaveWithoutItsRowSaysSoAndChangesNothing)
+{
+    exec("insert into [技师] ([编号],[当前状态],[当前服务对象]) values ('01','忙','A01')");
+    const QList<MissingRowCase> cases = {{"消费设置", &TxtszForm::BitBtn38Click},
+                                         {"会员设置", &TxtszForm::BitBtn28Click},
+                                         {"技师状态", &TxtszForm::BitBtn18Click},
+                                         {"全天计费", &TxtszForm::BitBtn36Click}};
+    for (const MissingRowCase& c : cases) {
+        SCOPED_TRACE(c.table.toStdString());
+        exec("delete from [" + c.table + "]");
+        w->CheckBox1->setChecked(false); // would free every technician
+        w->Edit4->clear();               // would show 0
+        w->Edit9->clear();
+        (w->*c.save)();
+        expectMessage("数据库中缺少“" + c.table + "”的记录，设置未能保存！", "提示信息", QMessageBox::Critical);
+        EXPECT_TRUE(w->Edit4->text().isEmpty());
+        EXPECT_TRUE(w->Edit9->text().isEmpty());
+        EXPECT_EQ(count("技师", "[当前状态]='忙' and [当前服务对象]='A01'"), 1);
+        EXPECT_EQ(count(c.table), 0);
+    }
+}
+
 class SettingsLaunchTest : public SettingsTest
 {
 };
