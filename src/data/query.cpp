@@ -516,11 +516,9 @@ void Query::removeRow(int row)
 
 int Query::execSQL()
 {
-    Params params;
-    params.swap(m_params);
     sqlite3_stmt* stmt = m_connection.prepare(m_sql);
     StatementGuard guard{stmt};
-    bindAll(stmt, params, m_sql);
+    bindAll(stmt, m_params, m_sql);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }

@@ -27,10 +27,12 @@ QTime parseTime(const QVariant& value);
 // A statement with :name parameters. open() reads the result and stands on the first row;
 // execSQL() runs a change. The statement text may be replaced between uses (the generic members).
 //
-// Binding: the values bound before an open() or execSQL() are used by that call and then
-// consumed, so every use binds each parameter it names; a value one caller bound never reaches
-// the next caller's statement (a parameter left unbound is an error). refresh(), the pages of a
-// paged result and the counts and sums below reuse the values of the open result.
+// Binding: the values bound before an open() are used by that open and then consumed, so every
+// reading binds each parameter it names; a value one caller bound never reaches the next
+// caller's result (a parameter left unbound is an error). refresh(), the pages of a paged result
+// and the counts and sums below reuse the values of the open result. execSQL() keeps its values
+// until setSQL() or clearBindings(), so a batch binds what stays the same once and the rest per
+// row; the shared change member ADOQ_change gets a new text, and so fresh values, before each use.
 //
 // Paging: with a page size set, open() counts the rows in SQL and reads only the page it stands
 // on; other pages are read when a row of theirs is asked for, a few kept at a time. No statement

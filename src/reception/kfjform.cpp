@@ -88,7 +88,7 @@ TkfjForm::TkfjForm(QWidget* parent) : QDialog(parent)
     }
 
     ComboBox1 = admin::listBox(this, QStringLiteral("ComboBox1"));
-    Edit1 = admin::numberBox(this, QStringLiteral("Edit1"), false);
+    Edit1 = admin::numberBox(this, QStringLiteral("Edit1"), QStringLiteral("计时提醒"), false);
     Edit1->installEventFilter(this);
     auto* billing = new QHBoxLayout;
     billing->addWidget(new QLabel(QStringLiteral("计费方式："), this));
