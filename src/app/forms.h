@@ -26,6 +26,9 @@ class ThydjForm;
 class TjflxForm;
 class TyhfaForm;
 class TfwsdjForm;
+class TzjxfForm;
+class TxfdjreportForm;
+class TxzjsForm;
 
 namespace app {
 
@@ -55,6 +58,9 @@ struct Forms
     TchangemmForm* changemmForm = nullptr;
     TyhfaForm* yhfaForm = nullptr;
     TtxckForm* txckForm = nullptr;
+    TzjxfForm* zjxfForm = nullptr;
+    TxfdjreportForm* xfdjreportForm = nullptr;
+    TxzjsForm* xzjsForm = nullptr;
     TmrtxForm* mrtxForm = nullptr;
     TfwsdjForm* fwsdjForm = nullptr;
     TsrfForm* srfForm = nullptr;

@@ -24,6 +24,9 @@
 #include "board/mainform.h"
 #include "board/mrtxform.h"
 #include "board/txckform.h"
+#include "reception/xfdjreportform.h"
+#include "reception/xzjsform.h"
+#include "reception/zjxfform.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -67,6 +70,9 @@ void Forms::createAll()
     changemmForm = new TchangemmForm();
     yhfaForm = new TyhfaForm();
     txckForm = new TtxckForm();
+    zjxfForm = new TzjxfForm();
+    xfdjreportForm = new TxfdjreportForm();
+    xzjsForm = new TxzjsForm();
     mrtxForm = new TmrtxForm();
     fwsdjForm = new TfwsdjForm();
     srfForm = new TsrfForm();
@@ -77,6 +83,9 @@ void Forms::destroyAll()
     delete srfForm;
     delete fwsdjForm;
     delete mrtxForm;
+    delete xzjsForm;
+    delete xfdjreportForm;
+    delete zjxfForm;
     delete txckForm;
     delete yhfaForm;
     delete changemmForm;

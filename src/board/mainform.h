@@ -118,6 +118,10 @@ public:
     QAction* N51 = nullptr;
     QAction* N53 = nullptr;
 
+    // ---- Launchers ----
+    // Fills the add-consumption window for an occupied hand tag and shows it modally.
+    void PrepareAddConsumptionWindow(const QString& tag);
+
     // ---- Minute timer and reminders ----
     QTimer* Timer1 = nullptr; // 60,000 ms, enabled from creation
     void Timer1Timer();
