@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reception/linenames.h"
 #include "reception/technicians.h"
 
 #include <QDateTime>
@@ -58,7 +59,7 @@ struct ItemFacts
     QString roomNumber;          // roomNumberOf(name)
     QString roomState;           // [手牌房间].[状态] of that room; empty when there is none
     QString occupyingTag;        // a room item already on an open line: that line's hand tag
-    bool offersBookings() const { return roomItem && !roomNumber.isEmpty() && roomState == QStringLiteral("预订"); }
+    bool offersBookings() const { return roomItem && !roomNumber.isEmpty() && roomState == kReserved; }
 };
 ItemFacts ReadItemFacts(TzorvexDMForm& dm, const QString& itemCode, const QString& itemName);
 

@@ -72,6 +72,8 @@ TxzjsForm::TxzjsForm(QWidget* parent) : QDialog(parent)
             return QColor(Qt::red);
         return QColor(Qt::black);
     });
+    // The layout survives every reopening, a search's too.
+    connect(list, &data::Query::reopened, this, [this] { ui::setColumnWidths(DBGrid1, {80, 80, 60, 80, 100}); });
     connect(Edit1, &QLineEdit::textChanged, this, &TxzjsForm::Edit1Change);
     connect(DBGrid1, &QTableView::doubleClicked, this, &TxzjsForm::BitBtn1Click);
     FormCreate();
@@ -112,7 +114,6 @@ void TxzjsForm::OpenOnDutyList()
         list.bind(QStringLiteral("time2"), now);
         list.open();
     });
-    ui::setColumnWidths(DBGrid1, {80, 80, 60, 80, 100});
 }
 
 void TxzjsForm::Edit1Change()

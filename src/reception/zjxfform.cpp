@@ -119,6 +119,9 @@ TzjxfForm::TzjxfForm(QWidget* parent) : QDialog(parent)
         return core::toCents(amount) < 0 ? QColor(Qt::red) : QColor(Qt::black);
     });
 
+    // The grids keep their layout however their datasets are reopened (a search refreshes them).
+    connect(&dm.ADODS_xmqd, &data::Query::reopened, this, &TzjxfForm::layoutGoodsGrid);
+    connect(&dm.ADOQ_gkxf, &data::Query::reopened, this, &TzjxfForm::layoutLinesGrid);
     connect(Edit1, &QLineEdit::textChanged, this, &TzjxfForm::Edit1Change);
     connect(DBGrid1, &QTableView::clicked, this, &TzjxfForm::DBGrid1CellClick);
     connect(DBGrid1, &QTableView::doubleClicked, this, &TzjxfForm::DBGrid1DblClick);
@@ -201,7 +204,16 @@ void TzjxfForm::OpenGoodsGrid()
         goods.close();
         goods.open();
     });
+}
+
+void TzjxfForm::layoutGoodsGrid()
+{
     ui::setColumnWidths(DBGrid1, {50, 0, 90, 50, 50});
+}
+
+void TzjxfForm::layoutLinesGrid()
+{
+    ui::setColumnWidths(DBGrid2, {0, 50, 90, 40, 50, 40, 40, 120, 50, 50});
 }
 
 void TzjxfForm::ReopenLines()
@@ -213,7 +225,6 @@ void TzjxfForm::ReopenLines()
         lines.bind(QStringLiteral("sph"), HandTagNo);
         lines.open();
     });
-    ui::setColumnWidths(DBGrid2, {0, 50, 90, 40, 50, 40, 40, 120, 50, 50});
 }
 
 void TzjxfForm::Edit1Change()

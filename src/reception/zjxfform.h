@@ -78,4 +78,6 @@ protected:
 
 private:
     void clearChoice();
+    void layoutGoodsGrid();
+    void layoutLinesGrid();
 };
