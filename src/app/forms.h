@@ -30,6 +30,9 @@ class TlbdjForm;
 class TkfjForm;
 class TkdxxreportForm;
 class TxzydbkForm;
+class TzjxfForm;
+class TxfdjreportForm;
+class TxzjsForm;
 
 namespace app {
 
@@ -61,6 +64,9 @@ struct Forms
     TchangemmForm* changemmForm = nullptr;
     TyhfaForm* yhfaForm = nullptr;
     TtxckForm* txckForm = nullptr;
+    TzjxfForm* zjxfForm = nullptr;
+    TxfdjreportForm* xfdjreportForm = nullptr;
+    TxzjsForm* xzjsForm = nullptr;
     TmrtxForm* mrtxForm = nullptr;
     TfwsdjForm* fwsdjForm = nullptr;
     TkdxxreportForm* kdxxreportForm = nullptr;

@@ -28,6 +28,9 @@
 #include "reception/kfjform.h"
 #include "reception/lbdjform.h"
 #include "reception/xzydbkform.h"
+#include "reception/xfdjreportform.h"
+#include "reception/xzjsform.h"
+#include "reception/zjxfform.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -73,6 +76,9 @@ void Forms::createAll()
     changemmForm = new TchangemmForm();
     yhfaForm = new TyhfaForm();
     txckForm = new TtxckForm();
+    zjxfForm = new TzjxfForm();
+    xfdjreportForm = new TxfdjreportForm();
+    xzjsForm = new TxzjsForm();
     mrtxForm = new TmrtxForm();
     fwsdjForm = new TfwsdjForm();
     kdxxreportForm = new TkdxxreportForm();
@@ -87,6 +93,9 @@ void Forms::destroyAll()
     delete kdxxreportForm;
     delete fwsdjForm;
     delete mrtxForm;
+    delete xzjsForm;
+    delete xfdjreportForm;
+    delete zjxfForm;
     delete txckForm;
     delete yhfaForm;
     delete changemmForm;

@@ -80,6 +80,7 @@ public:
                                    const QString& typeNature = {});
     void PrepareRoomOpeningWindow(const QString& room, const QString& typeName, const QString& typeNature,
                                   const QString& state, const QString& guestTags, int guestCount);
+    // Fills the add-consumption window for an occupied hand tag and shows it modally.
     void PrepareAddConsumptionWindow(const QString& tag);
     // Shows the waiting reservations of a reserved tag or room to take up; false when they could
     // not be read, and the caller stops.

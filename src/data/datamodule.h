@@ -121,6 +121,15 @@ public:
     data::Query ADOQ_hydjxx{mainADOC, "select * from [会员等级] where [会员等级]=:hydj"};
     data::Dataset ADODS_xfyhsp{mainADOC,
                                "select [项目编码],[项目名称],[预设单价] as [单价] from [商品信息] order by rowid"};
+
+    // ---- Reception: adding consumption and the technician chooser ----
+    data::Dataset ADODS_xmqd{mainADOC, "select [项目编码],[项目类别],[项目名称],[预设单价] as [单价],[当前库存] "
+                                       "from [商品信息] order by [项目编码]"};
+    data::Dataset ADODS_listsplb{mainADOC, "select * from [商品类别] order by rowid"};
+    // Technicians on duty at a time of day ("HH:mm:ss" text, as the working hours are stored); a
+    // shift that ends past midnight matches at no time.
+    data::Query ADOQ_xzfws{mainADOC, "select [编号],[姓名],[性别],[当前状态],[技师类型] from [技师] "
+                                     "where [起始时间]<=:time1 and [终止时间]>=:time2 order by rowid"};
 };
 
 extern TzorvexDMForm* zorvexDMForm;

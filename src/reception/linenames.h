@@ -54,4 +54,14 @@ inline const QString kTechIdle = QStringLiteral("闲");
 inline const QString kTechBusy = QStringLiteral("忙");
 inline const QString kTechOff = QStringLiteral("停工");
 
+// [商品类别].[是否需要服务生提供服务]: only exactly this word sends an item through the chooser.
+inline const QString kAttendantNeeded = QStringLiteral("需要");
+
+// [技师].[当前服务对象] of a busy technician: "正在为" + hand tag + ":做" + item + "服务".
+inline const QString kServingPrefix = QStringLiteral("正在为");
+inline QString servingText(const QString& tag, const QString& item)
+{
+    return kServingPrefix + tag + QStringLiteral(":做") + item + QStringLiteral("服务");
+}
+
 } // namespace reception

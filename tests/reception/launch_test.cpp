@@ -67,7 +67,7 @@ TEST_F(LaunchTest, TheHandTagBoardDispatchesByTheStoredState)
     };
     const QList<Case> cases = {
         {"001", true, {"lbdjForm"}, {}}, {"001", false, {}, kRefusal}, {"002", true, {"xzydbkForm", "lbdjForm"}, {}},
-        {"002", false, {}, kRefusal},    {"003", false, {}, {}}, // the add-consumption window, open to every operator
+        {"002", false, {}, kRefusal},    {"003", false, {"zjxfForm"}, {}}, // the add-consumption window, open to every operator
         {"004", false, {}, {}},                                  // the status window, ungated
     };
     int n = 0;
