@@ -27,26 +27,6 @@ void insertOpenBill(TzorvexDMForm& dm, const QString& tag, double deposit, const
     q.execSQL();
 }
 
-void insertLine(TzorvexDMForm& dm, const NewLine& line)
-{
-    data::Query q(dm.mainADOC,
-                  QStringLiteral("insert into [顾客消费] ([帐单号],[手牌号],[消费项目],[项目单价],[打折比例],"
-                                 "[消费数量],[消费金额],[消费时间],[服务生],[记帐人],[计费方式],[结帐标志]) "
-                                 "values (:zdh,:sph,:xfxm,:xmdj,1,:xfsl,:xfje,:xfsj,:fws,:jzr,:jffs,0)"));
-    q.bind(QStringLiteral("zdh"), line.bill);
-    q.bind(QStringLiteral("sph"), line.tag);
-    q.bind(QStringLiteral("xfxm"), line.name);
-    q.bind(QStringLiteral("xmdj"), core::roundMoney(line.unitPrice));
-    q.bind(QStringLiteral("xfsl"), line.quantity);
-    q.bind(QStringLiteral("xfje"), core::roundMoney(line.amount));
-    q.bind(QStringLiteral("xfsj"), line.at);
-    q.bind(QStringLiteral("fws"), kNone);
-    q.bind(QStringLiteral("jzr"), line.operatorName);
-    // Bound as text, so that a fixed charge stores empty text and not null.
-    q.bind(QStringLiteral("jffs"), line.billing.isNull() ? QStringLiteral("") : line.billing);
-    q.execSQL();
-}
-
 BoardItemRow readBoardItem(TzorvexDMForm& dm, const QString& number)
 {
     data::Query& q = dm.ADOQ_spfjbhxx;

@@ -13,21 +13,6 @@ namespace reception {
 void insertOpenBill(TzorvexDMForm& dm, const QString& tag, double deposit, const QString& bill,
                     const QDateTime& arrived, const QString& remark);
 
-// One consumption line at discount 1, without attendant, not settled.
-struct NewLine
-{
-    QString bill;
-    QString tag;
-    QString name;
-    double unitPrice = 0;
-    double quantity = 1;
-    double amount = 0;
-    QDateTime at;
-    QString operatorName;
-    QString billing; // empty text: a fixed charge
-};
-void insertLine(TzorvexDMForm& dm, const NewLine& line);
-
 // The [手牌房间] row of an item; empty texts when there is none.
 struct BoardItemRow
 {

@@ -36,7 +36,8 @@ qint64 InsertConsumptionLine(TzorvexDMForm& dm, const NewLine& line)
     q.bind(QStringLiteral("xfsj"), line.at);
     q.bind(QStringLiteral("fws"), line.attendant);
     q.bind(QStringLiteral("jzr"), line.operatorName);
-    q.bind(QStringLiteral("jffs"), line.billingMode);
+    // Bound as text, so that a fixed charge stores empty text and not null.
+    q.bind(QStringLiteral("jffs"), line.billingMode.isNull() ? QStringLiteral("") : line.billingMode);
     q.execSQL();
     // The row just inserted, not the highest number: another workstation may insert meanwhile.
     return dm.mainADOC.lastInsertRowId();

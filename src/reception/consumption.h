@@ -28,7 +28,7 @@ struct NewLine
     QString item;
     double unitPrice = 0;
     double quantity = 0;
-    QString attendant; // "*" when none
+    QString attendant = kNone; // "*" when none
     QString operatorName;
     QString billingMode;
     QDateTime at;

@@ -1,6 +1,7 @@
 #include "reception/kfjform.h"
 
 #include "admin/catalogue.h"
+#include "admin/numbertext.h"
 #include "app/forms.h"
 #include "app/loginform.h"
 #include "board/mainform.h"
@@ -29,25 +30,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The standard conversion errors of a label or box read as a number.
-int integerText(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok)
-        throw data::Error(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return value;
-}
-
-double numberText(const QString& text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok)
-        throw data::Error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-    return value;
-}
 
 void moveCount(QLabel* label, int delta)
 {
@@ -298,9 +280,9 @@ void TkfjForm::BitBtn1Click()
     int guests = 0;
     // A room whose type was not found shows no capacity: the confirmation stops here.
     if (!ui::guarded([&] {
-            guests = integerText(Label13->text());
-            request.capacity = integerText(Label12->text());
-            request.extraGuestFee = numberText(Label16->text());
+            guests = admin::integerFromText(Label13->text(), QStringLiteral("当前人数"));
+            request.capacity = admin::integerFromText(Label12->text(), QStringLiteral("容纳人数"));
+            request.extraGuestFee = admin::decimalFromText(Label16->text(), QStringLiteral("超员费"));
         }))
         return;
     if (reception::chargesExtraGuests(guests, request.capacity, request.extraGuestFee) &&
@@ -309,7 +291,7 @@ void TkfjForm::BitBtn1Click()
     if (Edit1->text().trimmed().isEmpty())
         Edit1->setText(QStringLiteral("0"));
     if (!ui::guarded([&] {
-            request.reminderMinutes = integerText(Edit1->text());
+            request.reminderMinutes = admin::integerFromText(Edit1->text(), QStringLiteral("计时提醒"));
             data::Dataset& chosen = dm.ADODS_kfspq;
             if (!chosen.isOpen())
                 chosen.open();

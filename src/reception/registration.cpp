@@ -5,6 +5,7 @@
 #include "data/error.h"
 #include "data/money.h"
 #include "reception/billrows.h"
+#include "reception/consumption.h"
 #include "reception/dailynumber.h"
 #include "reception/linenames.h"
 
@@ -68,6 +69,7 @@ RegistrationOutcome registerTags(TzorvexDMForm& dm, const RegistrationRequest& r
 
         const TypeCharges type = typeCharges(dm, row.name, row.nature);
         NewLine line;
+        line.quantity = 1;
         line.bill = outcome.bill;
         line.tag = tag;
         line.at = request.at;
@@ -76,23 +78,22 @@ RegistrationOutcome registerTags(TzorvexDMForm& dm, const RegistrationRequest& r
         const double bathFee =
             type.bathFeeKind == kMenBathFee ? menPrice : (type.bathFeeKind == kWomenBathFee ? womenPrice : 0.0);
         if (core::toCents(bathFee) != 0) {
-            line.name = type.bathFeeKind;
-            line.unitPrice = line.amount = bathFee;
-            insertLine(dm, line);
+            line.item = type.bathFeeKind;
+            line.unitPrice = bathFee;
+            InsertConsumptionLine(dm, line);
         }
         if (core::toCents(type.minimum) != 0) {
-            line.name = kMinimumLine;
-            line.unitPrice = line.amount = type.minimum;
-            insertLine(dm, line);
+            line.item = kMinimumLine;
+            line.unitPrice = type.minimum;
+            InsertConsumptionLine(dm, line);
         }
         if (!type.billing.isEmpty()) {
             // "按全天计费" names no tariff and starts at 0; the minute tick prices the line.
-            line.name = kTagTimeLine;
+            line.item = kTagTimeLine;
             line.unitPrice = tariffUnitPrice(dm, type.billing);
             line.quantity = 0;
-            line.amount = 0;
-            line.billing = type.billing;
-            insertLine(dm, line);
+            line.billingMode = type.billing;
+            InsertConsumptionLine(dm, line);
         }
 
         setBoardItemStateRow(dm, tag, kOccupied);

@@ -5,6 +5,7 @@
 #include "data/error.h"
 #include "data/money.h"
 #include "reception/billrows.h"
+#include "reception/consumption.h"
 #include "reception/dailynumber.h"
 #include "reception/linenames.h"
 
@@ -80,6 +81,7 @@ RoomOpeningOutcome openRoom(TzorvexDMForm& dm, const RoomOpeningRequest& request
     outcome.mainBill = mainOpenBill.isEmpty() ? outcome.bill : mainOpenBill;
 
     NewLine line;
+    line.quantity = 1;
     line.bill = outcome.mainBill;
     line.tag = mainTag;
     line.at = request.at;
@@ -95,23 +97,23 @@ RoomOpeningOutcome openRoom(TzorvexDMForm& dm, const RoomOpeningRequest& request
         const double dayPrice = type.real(QStringLiteral("全天房价"));
         type.close();
         if (core::toCents(minimum) != 0) {
-            line.name = kMinimumLine;
-            line.unitPrice = line.amount = minimum;
-            insertLine(dm, line);
+            line.item = kMinimumLine;
+            line.unitPrice = minimum;
+            InsertConsumptionLine(dm, line);
         }
-        line.name = roomLine(request.room);
+        line.item = roomLine(request.room);
         line.unitPrice = roomPrice(dm, request.billing, dayPrice);
         line.quantity = 0;
-        line.amount = 0;
-        line.billing = request.billing;
-        insertLine(dm, line);
+        line.billingMode = request.billing;
+        InsertConsumptionLine(dm, line);
     }
 
     NewLine extra;
+    extra.quantity = 1;
     extra.bill = outcome.mainBill;
     extra.tag = mainTag;
-    extra.name = kExtraGuestLine;
-    extra.unitPrice = extra.amount = request.extraGuestFee;
+    extra.item = kExtraGuestLine;
+    extra.unitPrice = request.extraGuestFee;
     extra.at = request.at;
     extra.operatorName = request.operatorName;
     int count = 0;
@@ -132,7 +134,7 @@ RoomOpeningOutcome openRoom(TzorvexDMForm& dm, const RoomOpeningRequest& request
         outcome.tags.append(tag);
         ++count;
         if (chargesExtraGuests(priorCount + count, request.capacity, request.extraGuestFee))
-            insertLine(dm, extra);
+            InsertConsumptionLine(dm, extra);
         setBoardItemStateRow(dm, tag, kOccupied);
     }
 

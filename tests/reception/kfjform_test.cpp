@@ -209,7 +209,7 @@ TEST_F(KfjFormTest, ARoomWithoutItsTypeCannotBeConfirmed)
     }
     add("t3");
     window()->BitBtn1Click();
-    expectHint("'' is not a valid integer value", QMessageBox::Critical);
+    expectHint("“容纳人数”中的“”不是有效的整数！", QMessageBox::Critical);
     EXPECT_EQ(count("顾客消费"), 0);
     EXPECT_EQ(stateOf("V4"), "可供");
 }

@@ -173,7 +173,7 @@ TEST_F(ChooserWindow, MinutesAreCheckedBeforeAnythingIsWritten)
     w->CheckBox1->setChecked(true);
     w->Edit2->setText("99999999999");
     w->BitBtn1Click();
-    expectMessage("'99999999999' is not a valid integer value", QMessageBox::Critical);
+    expectMessage("“计时提醒”中的“99999999999”不是有效的整数！", QMessageBox::Critical);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(count("员工提成"), 0);
     EXPECT_EQ(scalar("select [服务生] from [顾客消费]"), "*");

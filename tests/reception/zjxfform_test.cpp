@@ -278,7 +278,7 @@ TEST_F(AddConsumptionWindow, AQuantityThatIsNoNumberIsRefusedBeforeAnythingIsWri
         chooseGoods(code);
         w->Edit2->setText("1..5");
         add();
-        expectMessage("'1..5' is not a valid floating point value", QMessageBox::Critical);
+        expectMessage("“消费数量”中的“1..5”不是有效的数值！", QMessageBox::Critical);
     }
     EXPECT_EQ(count("顾客消费"), 1);
     EXPECT_EQ(count("新增消费"), 0);
