@@ -43,14 +43,16 @@ void BM_MinuteTick(benchmark::State& state)
 }
 BENCHMARK(BM_MinuteTick)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The plans of every statement one tick issues.
+// The plans of every statement one tick issues, and where its bare SQL time goes.
 void printTickPlans()
 {
     std::vector<std::string> texts;
     {
         bench::StatementRecorder recorder(g_db);
         g_form->Timer1Timer();
+        recorder.stop();
         texts = recorder.distinctTexts();
+        bench::printBareSqlByText(g_db, recorder);
     }
     for (const std::string& text : texts) {
         const QString sql = QString::fromStdString(text);

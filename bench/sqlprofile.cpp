@@ -2,6 +2,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace bench {
@@ -36,8 +38,11 @@ int StatementRecorder::trace(unsigned type, void* context, void* p, void* x)
         char* expanded = sqlite3_expanded_sql(stmt);
         self->m_statements.emplace_back(expanded ? expanded : sqlite3_sql(stmt));
         sqlite3_free(expanded);
-        if (const char* sql = sqlite3_sql(stmt); sql && self->m_seen.insert(sql).second)
-            self->m_texts.emplace_back(sql);
+        const char* sql = sqlite3_sql(stmt);
+        const auto [it, added] = self->m_textIndex.emplace(sql ? sql : "", self->m_texts.size());
+        if (added)
+            self->m_texts.push_back(it->first);
+        self->m_textOf.push_back(it->second);
         self->m_started[stmt] = std::chrono::steady_clock::now();
     } else if (type == SQLITE_TRACE_PROFILE) {
         const auto it = self->m_started.find(stmt);
@@ -49,13 +54,15 @@ int StatementRecorder::trace(unsigned type, void* context, void* p, void* x)
     return 0;
 }
 
-double replayBare(sqlite3* db, const std::vector<std::string>& statements)
+std::vector<double> replayBareEach(sqlite3* db, const std::vector<std::string>& statements)
 {
-    double nanoseconds = 0;
+    std::vector<double> each;
+    each.reserve(statements.size());
     for (const std::string& sql : statements) {
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &stmt, nullptr) != SQLITE_OK || !stmt) {
             sqlite3_finalize(stmt);
+            each.push_back(0);
             continue;
         }
         const auto begin = std::chrono::steady_clock::now();
@@ -77,10 +84,42 @@ double replayBare(sqlite3* db, const std::vector<std::string>& statements)
                 }
             }
         }
-        nanoseconds += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - begin).count();
+        each.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - begin).count());
         sqlite3_finalize(stmt);
     }
+    return each;
+}
+
+double replayBare(sqlite3* db, const std::vector<std::string>& statements)
+{
+    double nanoseconds = 0;
+    for (double ns : replayBareEach(db, statements))
+        nanoseconds += ns;
     return nanoseconds;
+}
+
+void printBareSqlByText(sqlite3* db, const StatementRecorder& recorder, size_t top)
+{
+    const std::vector<double> each = replayBareEach(db, recorder.statements());
+    std::vector<double> byText(recorder.distinctTexts().size(), 0);
+    std::vector<int> runs(byText.size(), 0);
+    double total = 0;
+    for (size_t i = 0; i < each.size(); ++i) {
+        byText[recorder.textOf()[i]] += each[i];
+        ++runs[recorder.textOf()[i]];
+        total += each[i];
+    }
+    std::vector<size_t> order(byText.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return byText[a] > byText[b]; });
+    std::printf("Bare SQL %.2f ms in %zu statements; the longest:\n", total / 1e6, each.size());
+    for (size_t k = 0; k < std::min(top, order.size()); ++k) {
+        const size_t i = order[k];
+        std::printf("  %8.2f ms %5.1f%% %6dx  %s\n", byText[i] / 1e6, total > 0 ? 100 * byText[i] / total : 0, runs[i],
+                    recorder.distinctTexts()[i].c_str());
+    }
+    std::fflush(stdout);
 }
 
 void measureAgainstSql(benchmark::State& state, sqlite3* db, const std::function<void()>& action,

@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 struct sqlite3;
@@ -30,6 +29,8 @@ public:
     const std::vector<std::string>& statements() const { return m_statements; }
     // The statement texts as written, parameters unbound, each once in the order first run.
     const std::vector<std::string>& distinctTexts() const { return m_texts; }
+    // For each statement, the index of its text in distinctTexts().
+    const std::vector<size_t>& textOf() const { return m_textOf; }
     // From each statement's first step to its end, rows handed to the caller in between included.
     double statementNanoseconds() const { return m_nanoseconds; }
 
@@ -39,7 +40,8 @@ private:
     bool m_recording = true;
     std::vector<std::string> m_statements;
     std::vector<std::string> m_texts;
-    std::unordered_set<std::string> m_seen;
+    std::vector<size_t> m_textOf;
+    std::unordered_map<std::string, size_t> m_textIndex;
     std::unordered_map<sqlite3_stmt*, std::chrono::steady_clock::time_point> m_started;
     double m_nanoseconds = 0;
 };
@@ -47,6 +49,13 @@ private:
 // Runs recorded statements again with the C API alone: each is prepared outside the timing, then
 // every row is stepped and every column read. Returns the nanoseconds spent stepping and reading.
 double replayBare(sqlite3* db, const std::vector<std::string>& statements);
+
+// The same, the nanoseconds of each statement apart.
+std::vector<double> replayBareEach(sqlite3* db, const std::vector<std::string>& statements);
+
+// Replays what recorder saw and prints the statement texts that took longest, bare, with their
+// share of the whole.
+void printBareSqlByText(sqlite3* db, const StatementRecorder& recorder, size_t top = 8);
 
 // Benchmarks action on db and, in each iteration, the bare SQL it issues. The timed run is not
 // traced; the action is then run again at the same moment under a recorder, and what it issued
