@@ -1,10 +1,9 @@
 // lanyue-initdb: creates a new database file for the program from its schema.
-#include "app/settings.h"
-#include "data/provision.h"
+#include "app/provisioning.h"
+#include "data/error.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -35,14 +34,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "lanyue-initdb: %s exists already; it is left as it is.\n", qPrintable(database));
         return 2;
     }
-    QDir().mkpath(QFileInfo(database).absolutePath());
-    const QByteArray key = app::ensureDatabasePassword(settings);
-    if (key.isEmpty()) {
-        std::fprintf(stderr, "lanyue-initdb: no database password could be read or made.\n");
-        return 1;
-    }
     try {
-        data::provisionDatabase(database, key, parser.value(adminOption));
+        app::provisionInstallation(database, settings, parser.value(adminOption));
     } catch (const data::Error& failure) {
         std::fprintf(stderr, "lanyue-initdb: %s\n", qPrintable(failure.message()));
         return 1;

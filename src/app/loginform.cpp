@@ -143,6 +143,7 @@ void TLoginForm::BitBtn2Click()
 
 void TLoginForm::reject()
 {
+    // Any way of dismissing the dialog is a close: it ends the program.
     close();
 }
 
@@ -159,9 +160,13 @@ void TLoginForm::keyPressEvent(QKeyEvent* event)
 
 void TLoginForm::closeEvent(QCloseEvent* event)
 {
+    // QDialog::closeEvent would call reject(), which closes again: that nested close is ignored
+    // and the event refused, so the window would stay while the program is told to end.
+    event->accept();
     if (zorvexDMForm)
         zorvexDMForm->closeDatabase();
-    event->accept();
-    QDialog::closeEvent(event);
+    if (m_closed)
+        return;
+    m_closed = true;
     emit closed();
 }

@@ -39,4 +39,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_closed = false;
 };

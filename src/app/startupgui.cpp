@@ -24,10 +24,20 @@ bool startUp(const QString& databaseFile, const QString& settingsFile, bool show
         QApplication::processEvents();
     }
 
+    // Without a password the file cannot be opened; say what is wrong with the settings instead
+    // of the database layer's "wrong key".
+    const DatabaseKey key = readDatabaseKey(settingsFile);
+    if (!key.problem.isEmpty()) {
+        delete splash;
+        ui::message(key.problem, ui::kHintCaption, QMessageBox::Critical);
+        return false;
+    }
+    protectSettingsFile(settingsFile);
+
     auto* dm = new TzorvexDMForm(qApp);
     zorvexDMForm = dm;
     try {
-        dm->openDatabase(databaseFile, databasePassword(settingsFile));
+        dm->openDatabase(databaseFile, key.password);
     } catch (const data::Error& failure) {
         delete splash;
         ui::showError(failure);
@@ -41,12 +51,17 @@ bool startUp(const QString& databaseFile, const QString& settingsFile, bool show
     return true;
 }
 
-int runUntilClosed()
+int runMessageLoop()
 {
     TLoginForm* login = forms().LoginForm;
     QObject::connect(login, &TLoginForm::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     login->show();
-    const int code = QApplication::exec();
+    return QApplication::exec();
+}
+
+int runUntilClosed()
+{
+    const int code = runMessageLoop();
     shutDown();
     return code;
 }

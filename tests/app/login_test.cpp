@@ -16,9 +16,15 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <sys/stat.h>
 
 using test::DbTest;
 
@@ -231,6 +237,101 @@ TEST_F(LoginTest, StartUpWithAWrongPasswordEndsToo)
     EXPECT_FALSE(app::startUp(databaseFile(), settingsFile(), false));
     EXPECT_EQ(messages().take().size(), 1);
     EXPECT_EQ(app::forms().LoginForm, nullptr);
+    zorvexDMForm = &dm();
+}
+
+TEST_F(LoginTest, EveryWayOutOfTheLogInWindowEndsTheProgramAtOnce)
+{
+    struct Way
+    {
+        const char* name;
+        std::function<void(TLoginForm*)> leave;
+    };
+    const Way ways[] = {
+        {"the title bar's close button", [](TLoginForm* w) { w->windowHandle()->close(); }},
+        {"关闭系统", [](TLoginForm* w) { QTest::mouseClick(w->BitBtn2, Qt::LeftButton); }},
+        {"reject", [](TLoginForm* w) { static_cast<QDialog*>(w)->reject(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        app::forms().destroyAll();
+        if (!dm().mainADOC.isOpen())
+            reopen();
+        app::forms().createAll();
+        login = app::forms().LoginForm;
+        QSignalSpy closed(login, &TLoginForm::closed);
+
+        QTimer::singleShot(0, login, [&] { way.leave(login); });
+        // Fails the test rather than hanging it when the loop does not end.
+        bool stuck = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            stuck = true;
+            QCoreApplication::exit(99);
+        });
+        watchdog.start(5000);
+        const int code = app::runMessageLoop();
+        watchdog.stop();
+
+        EXPECT_FALSE(stuck) << "the message loop did not end";
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(closed.count(), 1);
+        EXPECT_FALSE(login->isVisible());
+        EXPECT_FALSE(dm().mainADOC.isOpen()) << "leaving closes the connection";
+    }
+}
+
+int fileMode(const QString& file)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+TEST_F(LoginTest, StartUpSaysWhatIsWrongWithTheSettingsFile)
+{
+    app::forms().destroyAll();
+    const QString file = folder() + "/case.INI";
+    struct Case
+    {
+        const char* content; // null: no file
+        QString text;
+    };
+    const Case cases[] = {
+        {nullptr, "找不到设置文件 " + file + "，无法取得数据库密码。请先用 lanyue-initdb 建立数据库和设置文件。"},
+        {"[qzms]\nInput=ibus\n", "设置文件中没有数据库密码（qzms/DbPassword）：" + file},
+        {"[qzms]\nDbPassword=\n", "设置文件中的数据库密码（qzms/DbPassword）是空的：" + file},
+        {"[qzms]\nDbPassword=\"\"\n", "设置文件中的数据库密码（qzms/DbPassword）是空的：" + file},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QFile::remove(file);
+        if (c.content) {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(c.content);
+        }
+        EXPECT_FALSE(app::startUp(databaseFile(), file, false));
+        const auto shown = messages().take();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].text, c.text);
+        EXPECT_EQ(shown[0].caption, "提示信息");
+        EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(app::forms().LoginForm, nullptr);
+        EXPECT_EQ(zorvexDMForm, &dm()) << "no data module is made and no key is tried";
+        EXPECT_EQ(QFile::exists(file), c.content != nullptr) << "reading creates no file";
+    }
+}
+
+TEST_F(LoginTest, StartUpMakesAReadableSettingsFilePrivate)
+{
+    app::forms().destroyAll();
+    ASSERT_TRUE(QFile::setPermissions(settingsFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                          QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_EQ(fileMode(settingsFile()), 0644);
+    ASSERT_TRUE(app::startUp(databaseFile(), settingsFile(), false));
+    EXPECT_EQ(fileMode(settingsFile()), 0600);
+    app::shutDown();
     zorvexDMForm = &dm();
 }
 
