@@ -14,9 +14,9 @@ class BillBuild : public test::CheckoutTest
 {
 protected:
     // Bill 1: A01 (deposit 50, the minimum charge) and A02; bill 2: A03.
-    void SetUp() override
+    void seed() override
     {
-        CheckoutTest::SetUp();
+        CheckoutTest::seed();
         openBill("A01", "KD202601150001", 50, "2026-01-15 08:30:00");
         openBill("A02", "KD202601150001", 20, "2026-01-15 08:30:00");
         openBill("A03", "KD202601150002", 10, "2026-01-15 07:45:00");
@@ -146,9 +146,9 @@ TEST_F(BillBuild, RulesAndSchemesComeFromTheSettings)
 class MemberEntry : public BillBuild
 {
 protected:
-    void SetUp() override
+    void seed() override
     {
-        BillBuild::SetUp();
+        BillBuild::seed();
         exec("insert into [会员等级] ([会员等级],[商品打折],[房间费打折],[限制使用],[限制次数]) values "
              "('金卡',0.8,0.9,1,2),('普通',1,1,0,0)");
         addMember("M01", "张三", "储值卡", 500, "金卡");

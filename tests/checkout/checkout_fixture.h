@@ -2,11 +2,13 @@
 
 #include "checkout/billbuilding.h"
 #include "checkout/settlement.h"
+#include "data/clock.h"
 #include "data/money.h"
 #include "data/query.h"
 #include "printers.h"
 #include "support/dbtest.h"
 
+#include <QFile>
 #include <QStringList>
 
 namespace test {
@@ -18,6 +20,23 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        seed();
+    }
+
+    // A new database file with the fixture's rows, for each case of a table that writes.
+    void fresh()
+    {
+        dm().closeDatabase();
+        QFile::remove(databaseFile());
+        ASSERT_TRUE(QFile::copy(templateFile(), databaseFile()));
+        QFile::setPermissions(databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        dm().openDatabase(databaseFile(), kTestKey);
+        core::setNow(QDateTime(QDate(2026, 1, 15), QTime(10, 0, 0)));
+        seed();
+    }
+
+    virtual void seed()
+    {
         exec("insert into [房间类型] ([项目名称],[项目性质]) values ('普通','手牌'),('豪华间','包间')");
         for (const char* tag : {"A01", "A02", "A03", "A04"})
             addTag(tag, "普通", "手牌", "占用");
