@@ -112,11 +112,13 @@ struct Sums
 };
 
 // The open lines' amounts under a where-clause of the caller's: the minimum-charge lines apart.
+// Where a bill number is given, "+[结帐标志]" keeps the planner on the bill's index: without
+// statistics it would take the open-flag index and read every open line of the house.
 Sums openSums(TzorvexDMForm& dm, const QString& where, const QVariantMap& values)
 {
     data::Query q(dm.mainADOC, QStringLiteral("select TOTAL(case when [消费项目]<>:xfxm then [消费金额] end) as t,"
                                               "TOTAL(case when [消费项目]=:xfxm then [消费金额] end) as m "
-                                              "from [顾客消费] where %1 and [结帐标志]=0")
+                                              "from [顾客消费] where %1")
                                    .arg(where));
     q.bind(QStringLiteral("xfxm"), kMinimumLine);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -456,7 +458,8 @@ BuiltBill BuildCheckoutBill(TzorvexDMForm& dm, BuildScope scope, const QStringLi
                 deposit += openBill.real(QStringLiteral("押金金额"));
             }
             openBill.close();
-            const Sums sums = openSums(dm, QStringLiteral("[手牌号]=:sph"), {{QStringLiteral("sph"), tag}});
+            const Sums sums =
+                openSums(dm, QStringLiteral("[手牌号]=:sph and [结帐标志]=0"), {{QStringLiteral("sph"), tag}});
             total += sums.total;
             minimum += sums.minimum;
             chosen.bind(QStringLiteral("sph"), tag);
@@ -485,26 +488,27 @@ BuiltBill BuildCheckoutBill(TzorvexDMForm& dm, BuildScope scope, const QStringLi
         bill.checkoutSource = 1;
         if (scope == BuildScope::WholeBill) {
             data::Query tagsOfBill(dm.mainADOC, QStringLiteral("select count(distinct [手牌号]) as n from [顾客开单] "
-                                                               "where [帐单号]=:zdh and [结帐标志]=0"));
+                                                               "where [帐单号]=:zdh and +[结帐标志]=0"));
             tagsOfBill.bind(QStringLiteral("zdh"), billNo);
             tagsOfBill.open();
             if (tagsOfBill.integer(QStringLiteral("n")) > 1)
                 bill.tagLabel = kManyTags;
-            const Sums sums = openSums(dm, QStringLiteral("[帐单号]=:zdh"), {{QStringLiteral("zdh"), billNo}});
+            const Sums sums =
+                openSums(dm, QStringLiteral("[帐单号]=:zdh and +[结帐标志]=0"), {{QStringLiteral("zdh"), billNo}});
             total = sums.total;
             minimum = sums.minimum;
             data::Query deposits(dm.mainADOC, QStringLiteral("select TOTAL([押金金额]) as d from [顾客开单] "
-                                                             "where [帐单号]=:zdh and [结帐标志]=0"));
+                                                             "where [帐单号]=:zdh and +[结帐标志]=0"));
             deposits.bind(QStringLiteral("zdh"), billNo);
             deposits.open();
             deposit = deposits.real(QStringLiteral("d"));
             data::Query billLines(dm.mainADOC, QStringLiteral("select * from [顾客消费] where [帐单号]=:zdh and "
-                                                              "[结帐标志]=0 order by rowid"));
+                                                              "+[结帐标志]=0 order by rowid"));
             billLines.bind(QStringLiteral("zdh"), billNo);
             appendOpenLines(billLines, lines);
         } else {
             const QVariantMap key{{QStringLiteral("zdh"), billNo}, {QStringLiteral("sph"), tag}};
-            const Sums sums = openSums(dm, QStringLiteral("[帐单号]=:zdh and [手牌号]=:sph"), key);
+            const Sums sums = openSums(dm, QStringLiteral("[帐单号]=:zdh and [手牌号]=:sph and [结帐标志]=0"), key);
             total = sums.total;
             minimum = sums.minimum;
             data::Query deposits(dm.mainADOC, QStringLiteral("select TOTAL([押金金额]) as d from [顾客开单] "

@@ -323,23 +323,25 @@ void Settlement::settleLines()
     }
 }
 
+// The where-clauses name the open rows; "+[结帐标志]" keeps a bill's statements on the bill's index
+// (without statistics the planner would take the open-flag index and read every open row).
 void Settlement::settleOpenBills()
 {
     QStringList tags;
     if (m_r.checkoutSource == 1 && !m_r.wholeBill) {
-        markBills(QStringLiteral("[帐单号]=:zdh and [手牌号]=:sph"),
+        markBills(QStringLiteral("[帐单号]=:zdh and [手牌号]=:sph and [结帐标志]=0"),
                   {{QStringLiteral("zdh"), m_r.guestBillNo}, {QStringLiteral("sph"), m_r.checkoutTag}});
         tags << m_r.checkoutTag;
     } else if (m_r.checkoutSource == 1) {
         // The tags are read before their rows are marked: only those settled here are freed.
         data::Query open(m_dm.mainADOC, QStringLiteral("select [手牌号] from [顾客开单] where [帐单号]=:zdh and "
-                                                       "[结帐标志]=0 group by [手牌号] order by min(rowid)"));
+                                                       "+[结帐标志]=0 group by [手牌号] order by min(rowid)"));
         open.bind(QStringLiteral("zdh"), m_r.guestBillNo);
         open.open();
         for (; !open.eof(); open.next())
             tags << open.text(QStringLiteral("手牌号"));
         open.close();
-        markBills(QStringLiteral("[帐单号]=:zdh"), {{QStringLiteral("zdh"), m_r.guestBillNo}});
+        markBills(QStringLiteral("[帐单号]=:zdh and +[结帐标志]=0"), {{QStringLiteral("zdh"), m_r.guestBillNo}});
     } else if (m_r.checkoutSource == 2) {
         data::Query chosen(m_dm.mainADOC, QStringLiteral("select [手牌号] from [结帐手牌区] order by rowid"));
         chosen.open();
@@ -347,7 +349,7 @@ void Settlement::settleOpenBills()
             tags << chosen.text(QStringLiteral("手牌号"));
         chosen.close();
         for (const QString& tag : tags)
-            markBills(QStringLiteral("[手牌号]=:sph"), {{QStringLiteral("sph"), tag}});
+            markBills(QStringLiteral("[手牌号]=:sph and [结帐标志]=0"), {{QStringLiteral("sph"), tag}});
     }
     for (const QString& tag : tags)
         freeItem(tag, false);
@@ -357,7 +359,7 @@ void Settlement::markBills(const QString& where, const QVariantMap& key)
 {
     data::Query bills(m_dm.mainADOC, QStringLiteral("update [顾客开单] set [宾客姓名]=:bkxm,[离店时间]=:ldsj,"
                                                     "[当前状态]=:dqzt,[结帐单号]=:jzdh,[结帐标志]=1 "
-                                                    "where %1 and [结帐标志]=0")
+                                                    "where %1")
                                          .arg(where));
     bills.bind(QStringLiteral("bkxm"), guestName());
     bills.bind(QStringLiteral("ldsj"), m_now);
@@ -366,8 +368,7 @@ void Settlement::markBills(const QString& where, const QVariantMap& key)
     for (auto it = key.cbegin(); it != key.cend(); ++it)
         bills.bind(it.key(), it.value());
     bills.execSQL();
-    data::Query lines(m_dm.mainADOC,
-                      QStringLiteral("update [顾客消费] set [结帐标志]=1 where %1 and [结帐标志]=0").arg(where));
+    data::Query lines(m_dm.mainADOC, QStringLiteral("update [顾客消费] set [结帐标志]=1 where %1").arg(where));
     for (auto it = key.cbegin(); it != key.cend(); ++it)
         lines.bind(it.key(), it.value());
     lines.execSQL();

@@ -114,6 +114,8 @@ TEST_F(Atomicity, KilledInTheMiddleTheBillIsStillOpen)
     for (const Write& w : points) {
         if (w.trigger)
             exec(QStringLiteral("create trigger die_here %1 begin select die(); end").arg(w.trigger));
+        // The child must not inherit an open connection (SQLite's locks are per process).
+        dm().closeDatabase();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -132,7 +134,7 @@ TEST_F(Atomicity, KilledInTheMiddleTheBillIsStillOpen)
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        reopen();
+        dm().openDatabase(databaseFile(), test::kTestKey);
         if (w.trigger) {
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << w.name;
             exec("drop trigger die_here");

@@ -148,6 +148,14 @@ TEST_F(Settlement, EachPaymentKind)
          "50.0 200.0 现金 200.0 0.0 0.0 0.0 已结帐 *|* * 老客", untouched, "*", true, "卡内余额：0.00"},
         {"stored value", "M01", none, "50.0 50.0 储值卡 50.0 172.0 0.0 0.0 已结帐 *|M01 张三 *",
          "328.0 1222.0 122|0.0 1000.0 100", "张三/M01", true, "卡内余额：328.00"},
+        // The card pays what the bill asks: after a line discount, the new amount to settle.
+        {"stored value after a line discount", "M01",
+         [this](Request& r) {
+             const qint64 cola = scalar("select rowid from [临时结帐单] where [消费项目]='可乐'").toLongLong();
+             r.figures = checkout::DiscountScratchLine(dm(), cola, 0.5, r.figures);
+         },
+         "50.0 50.0 储值卡 50.0 162.0 0.0 0.0 已结帐 *|M01 张三 *", "338.0 1212.0 121|0.0 1000.0 100", "张三/M01", true,
+         "卡内余额：338.00"},
         {"discount card in cash", "M02", none, "50.0 222.0 现金 222.0 0.0 0.0 0.0 已结帐 *|M02 李四 *",
          "500.0 1000.0 100|0.0 1222.0 122", "李四/M02", true, "卡内余额：0.00"},
         {"charged to a stored-value member", "M01", special(SpecialState::Charged),
