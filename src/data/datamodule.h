@@ -130,6 +130,65 @@ public:
     // shift that ends past midnight matches at no time.
     data::Query ADOQ_xzfws{mainADOC, "select [编号],[姓名],[性别],[当前状态],[技师类型] from [技师] "
                                      "where [起始时间]<=:time1 and [终止时间]>=:time2 order by rowid"};
+    // ---- Checkout and members ----
+    data::Dataset ADODS_tmpjzd{mainADOC, "select * from [临时结帐单] order by rowid"};
+    data::Dataset ADODS_jzspq{mainADOC, "select * from [结帐手牌区] order by rowid"};
+    data::Dataset ADODS_gzd{mainADOC,
+                            "select [会员编号],[会员姓名],[帐单号],[手牌号],[押金] as [已收押金],[消费金额],[优惠金额],"
+                            "[实收金额],[收款日期] as [挂帐日期],[结帐状态] as [结算状态] from [结帐单] "
+                            "where [结帐状态]='挂帐' order by [会员编号], rowid"};
+    data::Query ADOQ_jzqdcx{mainADOC, "select * from [结帐清单] where [帐单号]=:zdh order by rowid"};
+    data::Query ADOQ_gzxf{mainADOC, "select * from [结帐清单] where [帐单号]=:zdh order by rowid"};
+    data::Query ADOQ_grxfmx{mainADOC, "select * from [结帐清单] where [帐单号]=:zdh order by rowid"};
+    data::Dataset ADODS_hyxx{mainADOC, "select * from [会员信息] order by [会员编号], rowid"};
+    data::Query ADOQ_hybhxx{mainADOC, "select * from [会员信息] where [会员编号]=:hybh"};
+    data::Dataset ADODS_tmpdhsp{mainADOC, "select * from [临时兑换商品] order by rowid"};
+    data::Query ADOQ_hyxf{mainADOC,
+                          "select [会员编号],[会员姓名],[帐单号],[结帐状态] as [结算状态],[手牌号],[消费金额],"
+                          "[优惠金额],[实收金额],[储值卡] as [储值卡消费],[收款时间] as [结算时间] from [结帐单] "
+                          "where [收款时间]>=:time1 and [收款时间]<=:time2 and [会员编号]<>'*' "
+                          "order by [收款时间], rowid"};
+    data::Query ADOQ_hycz{mainADOC, "select * from [会员充值] where [充值时间]>=:time1 and [充值时间]<=:time2 "
+                                    "order by [充值时间], rowid"};
+    data::Query ADOQ_hyzz{mainADOC, "select * from [会员转帐] where [转帐时间]>=:time1 and [转帐时间]<=:time2 "
+                                    "order by [转帐时间], rowid"};
+    data::Query ADOQ_dhspjl{mainADOC, "select * from [兑换商品记录] where [兑换时间]>=:time1 and [兑换时间]<=:time2 "
+                                      "order by [兑换时间], rowid"};
+    data::Dataset ADODS_djq{mainADOC, "select * from [代金券] order by rowid"};
+    // Read by the reports, the handover and the stock windows.
+    data::Query ADOQ_jzd{mainADOC, "select * from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 "
+                                   "order by [收款时间], rowid"};
+    data::Query ADOQ_jzdcx{mainADOC,
+                           "select [帐单号],[手牌号],[押金] as [已收押金],[消费金额] as [应收金额],[实收金额],"
+                           "[进店时间],[收款时间] as [结算时间],[结帐状态] as [结算状态],[结帐备注] as [备注] "
+                           "from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 "
+                           "order by [帐单号], rowid"};
+    data::Query ADOQ_ryybb{mainADOC, "select [帐单号],[手牌号],[进店时间],[消费金额],[优惠金额],[实收金额],[签单/抹零],"
+                                     "[结帐状态],[现金],[储值卡],[代金券],[信用卡],[收款人],[收款时间] from [结帐单] "
+                                     "where [收款时间]>=:time1 and [收款时间]<=:time2 order by [收款时间], rowid"};
+    data::Query ADOQ_jzdskrq{mainADOC, "select * from [结帐单] where [收款日期]>=:time1 and [收款日期]<=:time2 "
+                                       "order by rowid"};
+    data::Query ADOQ_jyqkxssr{mainADOC, "select [收款日期] as [日期],[帐单号] as [项目名称],[实收金额] as [金额],"
+                                        "[收款人] as [经办人] from [结帐单] where [收款日期]>=:time1 and "
+                                        "[收款日期]<=:time2 order by [收款日期], rowid"};
+    data::Query ADOQ_jzdjexx{mainADOC, "select sum([现金]),sum([储值卡]),sum([代金券]),sum([信用卡]),sum([签单/抹零]) "
+                                       "from [结帐单] where [收款时间]>:sksj"};
+    data::Query ADOQ_ldxf{mainADOC, "select a.[帐单号],a.[手牌号],b.[结帐状态],a.[消费项目],a.[项目单价],a.[打折比例],"
+                                    "a.[消费数量],a.[应收金额],a.[入帐时间],a.[消费结束时间],a.[记帐人],a.[服务生] "
+                                    "from [结帐清单] a join [结帐单] b on a.[帐单号]=b.[帐单号] "
+                                    "where a.[消费结束时间]>=:time1 and a.[消费结束时间]<=:time2 "
+                                    "order by a.[消费结束时间], a.rowid"};
+    data::Query ADOQ_spxfmx{mainADOC,
+                            "select [消费项目],[项目单价],[打折比例],[消费数量],[应收金额],[入帐时间],[记帐人] "
+                            "from [结帐清单] where [入帐时间]>=:begintime and [入帐时间]<=:endtime and "
+                            "[消费项目]<>'最低消费' and [消费项目]<>'最低消费补差' order by rowid"};
+    data::Query ADOQ_jzqdmx{mainADOC, "select * from [结帐清单] where [入帐时间]>=:begintime and [入帐时间]<=:endtime "
+                                      "and [消费项目]<>'最低消费' and [消费项目]<>'最低消费补差' order by rowid"};
+    data::Query ADOQ_jyqkxscb{mainADOC, "select a.[入帐时间] as [日期],a.[消费项目] as [项目名称],"
+                                        "a.[消费数量]*b.[单位成本] as [金额],a.[记帐人] as [经办人] "
+                                        "from [结帐清单] a join [商品信息] b on a.[消费项目]=b.[项目名称] "
+                                        "where a.[入帐时间]>=:time1 and a.[入帐时间]<=:time2 and "
+                                        "a.[消费项目]<>'场租费' order by a.[入帐时间], a.rowid"};
 };
 
 extern TzorvexDMForm* zorvexDMForm;
