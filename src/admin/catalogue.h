@@ -21,6 +21,8 @@ class QGridLayout;
 class QHBoxLayout;
 class QPlainTextEdit;
 class QRadioButton;
+class QToolButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace data {
@@ -54,6 +56,10 @@ QComboBox* listBox(QWidget* parent, const QString& name);
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption);
 QRadioButton* radioButton(QWidget* parent, const QString& name, const QString& caption);
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption);
+// The column of the two arrow buttons between a list of choices and the chosen ones:
+// SpeedButton1 moves an entry over ("→"), SpeedButton2 takes it back ("←").
+QVBoxLayout* moveButtons(QWidget* parent, QToolButton*& add, QToolButton*& remove, const QString& addHint,
+                         const QString& removeHint);
 // A read-only text on the tooltip colours (the about and introduction windows).
 QPlainTextEdit* noteBox(QWidget* parent, const QString& text);
 

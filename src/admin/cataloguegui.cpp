@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace admin {
 
@@ -103,6 +105,27 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
+}
+
+QVBoxLayout* moveButtons(QWidget* parent, QToolButton*& add, QToolButton*& remove, const QString& addHint,
+                         const QString& removeHint)
+{
+    auto arrow = [parent](const QString& name, const QString& text, const QString& hint) {
+        auto* b = new QToolButton(parent);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setToolTip(hint);
+        b->setMinimumSize(36, 30);
+        return b;
+    };
+    add = arrow(QStringLiteral("SpeedButton1"), QStringLiteral("→"), addHint);
+    remove = arrow(QStringLiteral("SpeedButton2"), QStringLiteral("←"), removeHint);
+    auto* column = new QVBoxLayout;
+    column->addStretch();
+    column->addWidget(add);
+    column->addWidget(remove);
+    column->addStretch();
+    return column;
 }
 
 QPlainTextEdit* noteBox(QWidget* parent, const QString& text)

@@ -94,23 +94,10 @@ TkfjForm::TkfjForm(QWidget* parent) : QDialog(parent)
     left->addLayout(find);
     left->addWidget(ListBox1, 1);
 
-    auto arrow = [this](const char* name, const QString& text, const QString& hint) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QLatin1String(name));
-        b->setText(text);
-        b->setToolTip(hint);
-        b->setMinimumSize(36, 30);
-        return b;
-    };
-    SpeedButton1 = arrow("SpeedButton1", QStringLiteral("→"), QStringLiteral("添加到开单区"));
-    SpeedButton2 = arrow("SpeedButton2", QStringLiteral("←"), QStringLiteral("从开单区删除"));
+    QVBoxLayout* middle = admin::moveButtons(this, SpeedButton1, SpeedButton2, QStringLiteral("添加到开单区"),
+                                             QStringLiteral("从开单区删除"));
     connect(SpeedButton1, &QToolButton::clicked, this, &TkfjForm::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TkfjForm::SpeedButton2Click);
-    auto* middle = new QVBoxLayout;
-    middle->addStretch();
-    middle->addWidget(SpeedButton1);
-    middle->addWidget(SpeedButton2);
-    middle->addStretch();
 
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
