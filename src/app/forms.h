@@ -33,6 +33,9 @@ class TxzydbkForm;
 class TzjxfForm;
 class TxfdjreportForm;
 class TxzjsForm;
+class TgzdjzForm;
+class TgzdreportForm;
+class TjzspForm;
 
 namespace app {
 
@@ -67,10 +70,13 @@ struct Forms
     TzjxfForm* zjxfForm = nullptr;
     TxfdjreportForm* xfdjreportForm = nullptr;
     TxzjsForm* xzjsForm = nullptr;
+    TgzdjzForm* gzdjzForm = nullptr;
+    TgzdreportForm* gzdreportForm = nullptr;
     TmrtxForm* mrtxForm = nullptr;
     TfwsdjForm* fwsdjForm = nullptr;
     TkdxxreportForm* kdxxreportForm = nullptr;
     TxzydbkForm* xzydbkForm = nullptr;
+    TjzspForm* jzspForm = nullptr;
     TsrfForm* srfForm = nullptr;
 
     void createAll();

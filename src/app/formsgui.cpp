@@ -24,12 +24,15 @@
 #include "board/mainform.h"
 #include "board/mrtxform.h"
 #include "board/txckform.h"
+#include "checkout/gzdjzform.h"
+#include "checkout/gzdreportform.h"
+#include "checkout/jzspform.h"
 #include "reception/kdxxreportform.h"
 #include "reception/kfjform.h"
 #include "reception/lbdjform.h"
-#include "reception/xzydbkform.h"
 #include "reception/xfdjreportform.h"
 #include "reception/xzjsform.h"
+#include "reception/xzydbkform.h"
 #include "reception/zjxfform.h"
 
 #include <QApplication>
@@ -79,20 +82,26 @@ void Forms::createAll()
     zjxfForm = new TzjxfForm();
     xfdjreportForm = new TxfdjreportForm();
     xzjsForm = new TxzjsForm();
+    gzdjzForm = new TgzdjzForm();
+    gzdreportForm = new TgzdreportForm();
     mrtxForm = new TmrtxForm();
     fwsdjForm = new TfwsdjForm();
     kdxxreportForm = new TkdxxreportForm();
     xzydbkForm = new TxzydbkForm();
+    jzspForm = new TjzspForm();
     srfForm = new TsrfForm();
 }
 
 void Forms::destroyAll()
 {
     delete srfForm;
+    delete jzspForm;
     delete xzydbkForm;
     delete kdxxreportForm;
     delete fwsdjForm;
     delete mrtxForm;
+    delete gzdreportForm;
+    delete gzdjzForm;
     delete xzjsForm;
     delete xfdjreportForm;
     delete zjxfForm;

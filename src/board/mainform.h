@@ -102,6 +102,7 @@ public:
     // ---- Controls ----
     QToolBar* ToolBar1 = nullptr;
     QToolButton* ToolButton1 = nullptr; // 顾客开单
+    QToolButton* ToolButton3 = nullptr; // 宾客结帐
     QToolButton* ToolButton7 = nullptr; // 系统设置
     QLabel* ClockLabel = nullptr;
     QLabel* Label1 = nullptr; // information header
@@ -170,6 +171,10 @@ public:
     QAction* N43 = nullptr; // 您的公司名称、地址、电话设置
     QAction* N44 = nullptr; // 更改当前用户操作密码
 
+    QMenu* CheckoutMenu = nullptr; // 收银结算, after 来宾登记
+    QAction* N21 = nullptr;        // 宾客结帐
+    QAction* N23 = nullptr;        // 已挂帐单结帐
+
 public slots:
     // Banner press at X: the left half shows hand tags, the right half rooms.
     void Image1MouseDown(int X);
@@ -187,6 +192,9 @@ public slots:
     void N16Click();
     void N25Click();
     void N35Click();
+    void ToolButton3Click();
+    void N21Click();
+    void N23Click();
     void ToolButton7Click();
     void N5Click();
     void N6Click();
@@ -215,6 +223,7 @@ private:
     void createMenus();
     void createBoardControls();
     void createReceptionEntries();
+    void createCheckoutEntries();
     void applyModeCaptions();
     QString modeResetCaption() const;
     bool natureMatchesMode(const QString& nature) const;

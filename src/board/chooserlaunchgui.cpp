@@ -1,0 +1,126 @@
+// The main window's ways into checkout: the tool button and menu item 宾客结帐, which open the
+// checkout tag chooser, and the menu item 已挂帐单结帐.
+#include "board/mainform.h"
+
+#include "app/forms.h"
+#include "app/gate.h"
+#include "checkout/chargedbills.h"
+#include "checkout/gzdjzform.h"
+#include "checkout/jzspform.h"
+#include "data/datamodule.h"
+#include "ui/message.h"
+#include "ui/modal.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kCheckoutFunction = QStringLiteral("宾客结帐");
+const QString kGuestRootText = QStringLiteral("在店宾客");
+
+} // namespace
+
+void TmainForm::createCheckoutEntries()
+{
+    ToolButton3 = new QToolButton(ToolBar1);
+    ToolButton3->setObjectName(QStringLiteral("ToolButton3"));
+    ToolButton3->setText(QStringLiteral("宾客结帐"));
+    ToolButton3->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    ToolButton3->setIconSize(QSize(32, 32));
+    ToolButton3->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ToolButton3->setAutoRaise(true);
+    // Right after 顾客开单.
+    const QList<QAction*> bar = ToolBar1->actions();
+    int after = -1;
+    for (int i = 0; i < bar.size(); ++i)
+        if (ToolBar1->widgetForAction(bar[i]) == ToolButton1)
+            after = i;
+    if (after >= 0 && after + 1 < bar.size())
+        ToolBar1->insertWidget(bar[after + 1], ToolButton3);
+    else
+        ToolBar1->addWidget(ToolButton3);
+    connect(ToolButton3, &QToolButton::clicked, this, &TmainForm::ToolButton3Click);
+
+    // 收银结算 follows 来宾登记 on the menu bar.
+    CheckoutMenu = new QMenu(QStringLiteral("收银结算"), menuBar());
+    CheckoutMenu->setObjectName(QStringLiteral("CheckoutMenu"));
+    const QList<QAction*> menus = menuBar()->actions();
+    const int registration = N4 ? menus.indexOf(N4->menuAction()) : -1;
+    menuBar()->insertMenu(registration + 1 < menus.size() ? menus.value(registration + 1) : nullptr, CheckoutMenu);
+    auto item = [this](const char* name, const QString& caption, void (TmainForm::*handler)()) {
+        QAction* action = CheckoutMenu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    N21 = item("N21", QStringLiteral("宾客结帐"), &TmainForm::N21Click);
+    N23 = item("N23", QStringLiteral("已挂帐单结帐"), &TmainForm::N23Click);
+}
+
+void TmainForm::ToolButton3Click()
+{
+    if (!CheckFunctionPermission(kCheckoutFunction))
+        return;
+    TjzspForm* window = app::forms().jzspForm;
+    if (!window)
+        return;
+    QTreeWidget* guests = window->TreeView1;
+    guests->clear();
+    window->TreeView2->clear();
+    window->PendingRoot = nullptr;
+    window->GuestRoot = nullptr;
+
+    const TNodeData none{checkout::kNoBill, checkout::kNoBill};
+    QTreeWidgetItem* root = TjzspForm::newNode(kGuestRootText, none);
+    guests->addTopLevelItem(root);
+    window->GuestRoot = root;
+    guests->setUpdatesEnabled(false);
+    // Each bill under its first tag in tag order; the bill's other tags under that one.
+    const bool filled = ui::guarded([&] {
+        data::Query open(zorvexDMForm->mainADOC, QStringLiteral("select [手牌号],[帐单号] from [顾客开单] "
+                                                                "where [结帐标志]=:jzbz order by [手牌号], rowid"));
+        open.bind(QStringLiteral("jzbz"), false);
+        open.open();
+        QHash<QString, QTreeWidgetItem*> firstOfBill;
+        firstOfBill.insert(none.BillNo, root);
+        for (int r = 0; r < open.recordCount(); ++r) {
+            const QString tag = open.value(r, 0).toString();
+            const QString bill = open.value(r, 1).toString();
+            QTreeWidgetItem* parent = firstOfBill.value(bill, root);
+            QTreeWidgetItem* node = TjzspForm::newNode(tag, TNodeData{tag, bill});
+            parent->addChild(node);
+            if (!firstOfBill.contains(bill))
+                firstOfBill.insert(bill, node);
+        }
+        open.close();
+    });
+    guests->setUpdatesEnabled(true);
+    if (!filled)
+        return;
+    guests->expandAll();
+
+    window->Edit1->setText(SelectedBoardItem ? SelectedBoardItem->text() : QString());
+    window->Panel5->setText(QStringLiteral("待结帐手牌"));
+    window->PendingTagCount = 0;
+    ui::showModal(window);
+}
+
+void TmainForm::N21Click()
+{
+    ToolButton3Click();
+}
+
+void TmainForm::N23Click()
+{
+    if (CheckFunctionPermission(checkout::kSettleChargedFunction))
+        checkout::OpenChargedBillsWindow();
+}
