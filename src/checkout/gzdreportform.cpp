@@ -32,17 +32,17 @@ print::RuledList TgzdreportForm::layout()
         return c;
     };
     list.columns = {
-        column(QStringLiteral("会员编号"), QStringLiteral("会员编号"), 70),
-        column(QStringLiteral("会员姓名"), QStringLiteral("会员姓名"), 70),
-        column(QStringLiteral("帐单号"), QStringLiteral("帐单号"), 90),
-        column(QStringLiteral("手牌号"), QStringLiteral("手牌号"), 60),
-        column(QStringLiteral("已收押金"), QStringLiteral("已收押金"), 60, Kind::Money),
-        column(QStringLiteral("消费金额"), QStringLiteral("消费金额"), 60, Kind::Money),
-        column(QStringLiteral("优惠金额"), QStringLiteral("优惠金额"), 60, Kind::Money),
-        column(QStringLiteral("实收金额"), QStringLiteral("实收金额"), 60, Kind::Money),
+        column(QStringLiteral("会员编号"), QStringLiteral("会员编号"), 60),
+        column(QStringLiteral("会员姓名"), QStringLiteral("会员姓名"), 60),
+        column(QStringLiteral("帐单号"), QStringLiteral("帐单号"), 105),
+        column(QStringLiteral("手牌号"), QStringLiteral("手牌号"), 45),
+        column(QStringLiteral("已收押金"), QStringLiteral("已收押金"), 55, Kind::Money),
+        column(QStringLiteral("消费金额"), QStringLiteral("消费金额"), 55, Kind::Money),
+        column(QStringLiteral("优惠金额"), QStringLiteral("优惠金额"), 55, Kind::Money),
+        column(QStringLiteral("实收金额"), QStringLiteral("实收金额"), 55, Kind::Money),
         // The day the bill was charged.
-        column(QStringLiteral("结算时间"), QStringLiteral("挂帐日期"), 70, Kind::Date),
-        column(QStringLiteral("结算状态"), QStringLiteral("结算状态"), 60),
+        column(QStringLiteral("结算时间"), QStringLiteral("挂帐日期"), 65, Kind::Date),
+        column(QStringLiteral("结算状态"), QStringLiteral("结算状态"), 50),
     };
     return list;
 }

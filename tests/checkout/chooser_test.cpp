@@ -4,6 +4,7 @@
 #include "checkout/jzspform.h"
 #include "ui/modal.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -169,6 +170,8 @@ TEST_F(Chooser, GroupsAndSingleTagsMoveBackAtTheEnd)
     EXPECT_EQ(text(w->TreeView2), "待结手牌[12[15],100]");
     EXPECT_TRUE(node(w->TreeView2, "12")->isExpanded());
     EXPECT_EQ(w->Panel5->text(), "待结帐手牌：(共3个)");
+    QDir().mkpath(LANYUE_PICTURE_DIR);
+    EXPECT_TRUE(w->grab().save(LANYUE_PICTURE_DIR "/checkout-chooser.png"));
 
     // A companion takes its whole group back, after the tags still on the left.
     pick(w->TreeView2, "15");
