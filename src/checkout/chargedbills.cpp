@@ -145,11 +145,14 @@ ChargedBill ReloadChargedBill(TzorvexDMForm& dm, const ChargedListRow& row)
 
 bool IsStillCharged(TzorvexDMForm& dm, const QString& number)
 {
-    data::Query q(dm.mainADOC, QStringLiteral("select count(*) from [结帐单] where [帐单号]=:zdh and [结帐状态]=:zt"));
+    // By the number alone: its index finds the row whatever the state.
+    data::Query q(dm.mainADOC, QStringLiteral("select [结帐状态] from [结帐单] where [帐单号]=:zdh"));
     q.bind(QStringLiteral("zdh"), number);
-    q.bind(QStringLiteral("zt"), kChargedState);
     q.open();
-    return q.field(0).toLongLong() > 0;
+    for (; !q.eof(); q.next())
+        if (q.text(QStringLiteral("结帐状态")) == kChargedState)
+            return true;
+    return false;
 }
 
 } // namespace checkout

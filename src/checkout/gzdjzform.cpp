@@ -75,7 +75,6 @@ TgzdjzForm::TgzdjzForm(QWidget* parent) : QDialog(parent)
     Label1 = new QLabel(QStringLiteral("宾客编号/姓名："), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Edit1 = admin::textBox(this, QStringLiteral("Edit1"));
-    connect(Edit1, &QLineEdit::returnPressed, this, &TgzdjzForm::SpeedButton1Click);
     SpeedButton1 = speedButton(this, "SpeedButton1", QStringLiteral("查询"));
     SpeedButton2 = speedButton(this, "SpeedButton2", QStringLiteral("结帐"));
     SpeedButton3 = speedButton(this, "SpeedButton3", QStringLiteral("刷新"));

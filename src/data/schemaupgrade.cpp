@@ -17,6 +17,10 @@ const QList<SchemaStep>& schemaSteps()
         {3, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_gkxf_open_timed ON [顾客消费] ([结帐标志]) "
                            "WHERE [结帐标志]=0 AND [计费方式]<>'' AND "
                            "[计费方式] NOT IN ('预设单价','不计费','停止计费');")},
+        // The charged bills by member and the open bills by tag are read in that order from one
+        // index each, so that no plan walks every bill ever settled to avoid a sort.
+        {4, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzd_jzzt_hybh ON [结帐单] ([结帐状态], [会员编号]);"
+                           "CREATE INDEX IF NOT EXISTS idx_gkkd_jzbz_sph ON [顾客开单] ([结帐标志], [手牌号]);")},
     };
     return steps;
 }
