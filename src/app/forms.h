@@ -26,6 +26,21 @@ class ThydjForm;
 class TjflxForm;
 class TyhfaForm;
 class TfwsdjForm;
+class TjsglForm;
+class TfwsxxreportForm;
+class TjspbForm;
+class TthspForm;
+class TxgdjForm;
+class TspztForm;
+class TbtjsForm;
+class TxfmxForm;
+class TxfmxreportForm;
+class TlbxxreportForm;
+class TlbxxcxForm;
+class TsjcxForm;
+class TydglForm;
+class TydbjreportForm;
+class TyddjlrForm;
 
 namespace app {
 
@@ -36,6 +51,7 @@ struct Forms
 {
     TLoginForm* LoginForm = nullptr;
     TmainForm* mainForm = nullptr;
+    TjsglForm* jsglForm = nullptr;
     TxtszForm* xtszForm = nullptr;
     TfjlxForm* fjlxForm = nullptr;
     TspfjForm* spfjForm = nullptr;
@@ -55,8 +71,22 @@ struct Forms
     TchangemmForm* changemmForm = nullptr;
     TyhfaForm* yhfaForm = nullptr;
     TtxckForm* txckForm = nullptr;
+    TfwsxxreportForm* fwsxxreportForm = nullptr;
+    TjspbForm* jspbForm = nullptr;
+    TthspForm* thspForm = nullptr;
+    TxgdjForm* xgdjForm = nullptr;
+    TspztForm* spztForm = nullptr;
+    TbtjsForm* btjsForm = nullptr;
+    TxfmxForm* xfmxForm = nullptr;
+    TxfmxreportForm* xfmxreportForm = nullptr;
     TmrtxForm* mrtxForm = nullptr;
+    TlbxxreportForm* lbxxreportForm = nullptr;
+    TlbxxcxForm* lbxxcxForm = nullptr;
+    TsjcxForm* sjcxForm = nullptr;
     TfwsdjForm* fwsdjForm = nullptr;
+    TydglForm* ydglForm = nullptr;
+    TydbjreportForm* ydbjreportForm = nullptr;
+    TyddjlrForm* yddjlrForm = nullptr;
     TsrfForm* srfForm = nullptr;
 
     void createAll();

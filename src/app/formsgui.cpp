@@ -24,6 +24,21 @@
 #include "board/mainform.h"
 #include "board/mrtxform.h"
 #include "board/txckform.h"
+#include "reception/btjsform.h"
+#include "reception/fwsxxreportform.h"
+#include "reception/jsglform.h"
+#include "reception/jspbform.h"
+#include "reception/lbxxcxform.h"
+#include "reception/lbxxreportform.h"
+#include "reception/sjcxform.h"
+#include "reception/spztform.h"
+#include "reception/thspform.h"
+#include "reception/xfmxform.h"
+#include "reception/xfmxreportform.h"
+#include "reception/xgdjform.h"
+#include "reception/ydbjreportform.h"
+#include "reception/yddjlrform.h"
+#include "reception/ydglform.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -48,6 +63,7 @@ void Forms::createAll()
 {
     LoginForm = new TLoginForm();
     mainForm = new TmainForm();
+    jsglForm = new TjsglForm();
     xtszForm = new TxtszForm();
     fjlxForm = new TfjlxForm();
     spfjForm = new TspfjForm();
@@ -67,16 +83,44 @@ void Forms::createAll()
     changemmForm = new TchangemmForm();
     yhfaForm = new TyhfaForm();
     txckForm = new TtxckForm();
+    fwsxxreportForm = new TfwsxxreportForm();
+    jspbForm = new TjspbForm();
+    thspForm = new TthspForm();
+    xgdjForm = new TxgdjForm();
+    spztForm = new TspztForm();
+    btjsForm = new TbtjsForm();
+    xfmxForm = new TxfmxForm();
+    xfmxreportForm = new TxfmxreportForm();
     mrtxForm = new TmrtxForm();
+    lbxxreportForm = new TlbxxreportForm();
+    lbxxcxForm = new TlbxxcxForm();
+    sjcxForm = new TsjcxForm();
     fwsdjForm = new TfwsdjForm();
+    ydglForm = new TydglForm();
+    ydbjreportForm = new TydbjreportForm();
+    yddjlrForm = new TyddjlrForm();
     srfForm = new TsrfForm();
 }
 
 void Forms::destroyAll()
 {
     delete srfForm;
+    delete yddjlrForm;
+    delete ydbjreportForm;
+    delete ydglForm;
     delete fwsdjForm;
+    delete sjcxForm;
+    delete lbxxcxForm;
+    delete lbxxreportForm;
     delete mrtxForm;
+    delete xfmxreportForm;
+    delete xfmxForm;
+    delete btjsForm;
+    delete spztForm;
+    delete xgdjForm;
+    delete thspForm;
+    delete jspbForm;
+    delete fwsxxreportForm;
     delete txckForm;
     delete yhfaForm;
     delete changemmForm;
@@ -96,6 +140,7 @@ void Forms::destroyAll()
     delete spfjForm;
     delete fjlxForm;
     delete xtszForm;
+    delete jsglForm;
     delete mainForm;
     delete LoginForm;
     *this = Forms();

@@ -121,6 +121,11 @@ public:
     data::Query ADOQ_hydjxx{mainADOC, "select * from [会员等级] where [会员等级]=:hydj"};
     data::Dataset ADODS_xfyhsp{mainADOC,
                                "select [项目编码],[项目名称],[预设单价] as [单价] from [商品信息] order by rowid"};
+
+    // ---- Reception: status, reservations, technicians, merge, queries ----
+    data::Dataset ADODS_jsgl{mainADOC, "select * from [技师] order by rowid"};
+    data::Dataset ADODS_listjs{mainADOC, "select [编号],[姓名],[当前状态] from [技师] order by [编号], rowid"};
+    data::Dataset ADODS_jspb{mainADOC, "select * from [技师排班] order by rowid"};
 };
 
 extern TzorvexDMForm* zorvexDMForm;
