@@ -11,13 +11,13 @@ TydbjreportForm::TydbjreportForm(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("ydbjreportForm"));
     QuickRep1 = boxedList(QStringLiteral("宾客预订信息表"),
-                          {{QStringLiteral("宾客姓名"), QStringLiteral("宾客姓名"), 22},
-                           {QStringLiteral("联系电话"), QStringLiteral("联系电话"), 26},
-                           {QStringLiteral("预订规格"), QStringLiteral("房间类型"), 28},
-                           {QStringLiteral("预订包间"), QStringLiteral("房间编号"), 20},
-                           {QStringLiteral("预抵时间"), QStringLiteral("预抵时间"), 30},
-                           {QStringLiteral("保留时间"), QStringLiteral("保留时间"), 30},
-                           {QStringLiteral("预订时间"), QStringLiteral("预订时间"), 30}},
+                          {{QStringLiteral("宾客姓名"), QStringLiteral("宾客姓名"), 20},
+                           {QStringLiteral("联系电话"), QStringLiteral("联系电话"), 24},
+                           {QStringLiteral("预订规格"), QStringLiteral("房间类型"), 22},
+                           {QStringLiteral("预订包间"), QStringLiteral("房间编号"), 16},
+                           {QStringLiteral("预抵时间"), QStringLiteral("预抵时间"), 34},
+                           {QStringLiteral("保留时间"), QStringLiteral("保留时间"), 34},
+                           {QStringLiteral("预订时间"), QStringLiteral("预订时间"), 36}},
                           QMarginsF(12, 10, 12, 10));
 }
 

@@ -11,6 +11,14 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <ostream>
+
+// Readable failures for texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace test {
 
 // The front desk over a fresh database with every window created: hand-tag types 男宾(男) and
