@@ -316,3 +316,21 @@ TEST_F(LaunchersTest, MenusPopUpsAndToolButtonsStandWhereTheCashierLooks)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LaunchersTest, TheRoomPanelShowsTheBillOfTheRoomsNewestLine)
+{
+    openBill("001", "A");
+    openBill("002", "B");
+    addLine("A", "001", "V1包间", 30, 0, "停止计费"); // the guests before the room was let go
+    addLine("A", "001", "啤酒", 10);
+    addLine("B", "002", "V1包间", 60, 0, "按全天计费");
+    showRooms();
+    select("V1");
+    data::Query& lines = dm().ADOQ_xfxm;
+    ASSERT_EQ(lines.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(lines.fieldByName("消费金额").toDouble(), 60);
+}
+
+} // namespace
