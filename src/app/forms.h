@@ -33,6 +33,21 @@ class TxzydbkForm;
 class TzjxfForm;
 class TxfdjreportForm;
 class TxzjsForm;
+class TjsglForm;
+class TfwsxxreportForm;
+class TjspbForm;
+class TthspForm;
+class TxgdjForm;
+class TspztForm;
+class TbtjsForm;
+class TxfmxForm;
+class TxfmxreportForm;
+class TlbxxreportForm;
+class TlbxxcxForm;
+class TsjcxForm;
+class TydglForm;
+class TydbjreportForm;
+class TyddjlrForm;
 
 namespace app {
 
@@ -45,6 +60,7 @@ struct Forms
     TmainForm* mainForm = nullptr;
     TlbdjForm* lbdjForm = nullptr;
     TkfjForm* kfjForm = nullptr;
+    TjsglForm* jsglForm = nullptr;
     TxtszForm* xtszForm = nullptr;
     TfjlxForm* fjlxForm = nullptr;
     TspfjForm* spfjForm = nullptr;
@@ -67,10 +83,24 @@ struct Forms
     TzjxfForm* zjxfForm = nullptr;
     TxfdjreportForm* xfdjreportForm = nullptr;
     TxzjsForm* xzjsForm = nullptr;
+    TfwsxxreportForm* fwsxxreportForm = nullptr;
+    TjspbForm* jspbForm = nullptr;
+    TthspForm* thspForm = nullptr;
+    TxgdjForm* xgdjForm = nullptr;
+    TspztForm* spztForm = nullptr;
+    TbtjsForm* btjsForm = nullptr;
+    TxfmxForm* xfmxForm = nullptr;
+    TxfmxreportForm* xfmxreportForm = nullptr;
     TmrtxForm* mrtxForm = nullptr;
+    TlbxxreportForm* lbxxreportForm = nullptr;
+    TlbxxcxForm* lbxxcxForm = nullptr;
+    TsjcxForm* sjcxForm = nullptr;
     TfwsdjForm* fwsdjForm = nullptr;
     TkdxxreportForm* kdxxreportForm = nullptr;
     TxzydbkForm* xzydbkForm = nullptr;
+    TydglForm* ydglForm = nullptr;
+    TydbjreportForm* ydbjreportForm = nullptr;
+    TyddjlrForm* yddjlrForm = nullptr;
     TsrfForm* srfForm = nullptr;
 
     void createAll();

@@ -31,6 +31,21 @@
 #include "reception/xfdjreportform.h"
 #include "reception/xzjsform.h"
 #include "reception/zjxfform.h"
+#include "reception/btjsform.h"
+#include "reception/fwsxxreportform.h"
+#include "reception/jsglform.h"
+#include "reception/jspbform.h"
+#include "reception/lbxxcxform.h"
+#include "reception/lbxxreportform.h"
+#include "reception/sjcxform.h"
+#include "reception/spztform.h"
+#include "reception/thspform.h"
+#include "reception/xfmxform.h"
+#include "reception/xfmxreportform.h"
+#include "reception/xgdjform.h"
+#include "reception/ydbjreportform.h"
+#include "reception/yddjlrform.h"
+#include "reception/ydglform.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -57,6 +72,7 @@ void Forms::createAll()
     mainForm = new TmainForm();
     lbdjForm = new TlbdjForm();
     kfjForm = new TkfjForm();
+    jsglForm = new TjsglForm();
     xtszForm = new TxtszForm();
     fjlxForm = new TfjlxForm();
     spfjForm = new TspfjForm();
@@ -79,10 +95,24 @@ void Forms::createAll()
     zjxfForm = new TzjxfForm();
     xfdjreportForm = new TxfdjreportForm();
     xzjsForm = new TxzjsForm();
+    fwsxxreportForm = new TfwsxxreportForm();
+    jspbForm = new TjspbForm();
+    thspForm = new TthspForm();
+    xgdjForm = new TxgdjForm();
+    spztForm = new TspztForm();
+    btjsForm = new TbtjsForm();
+    xfmxForm = new TxfmxForm();
+    xfmxreportForm = new TxfmxreportForm();
     mrtxForm = new TmrtxForm();
+    lbxxreportForm = new TlbxxreportForm();
+    lbxxcxForm = new TlbxxcxForm();
+    sjcxForm = new TsjcxForm();
     fwsdjForm = new TfwsdjForm();
     kdxxreportForm = new TkdxxreportForm();
     xzydbkForm = new TxzydbkForm();
+    ydglForm = new TydglForm();
+    ydbjreportForm = new TydbjreportForm();
+    yddjlrForm = new TyddjlrForm();
     srfForm = new TsrfForm();
 }
 
@@ -91,11 +121,25 @@ void Forms::destroyAll()
     delete srfForm;
     delete xzydbkForm;
     delete kdxxreportForm;
+    delete yddjlrForm;
+    delete ydbjreportForm;
+    delete ydglForm;
     delete fwsdjForm;
+    delete sjcxForm;
+    delete lbxxcxForm;
+    delete lbxxreportForm;
     delete mrtxForm;
     delete xzjsForm;
     delete xfdjreportForm;
     delete zjxfForm;
+    delete xfmxreportForm;
+    delete xfmxForm;
+    delete btjsForm;
+    delete spztForm;
+    delete xgdjForm;
+    delete thspForm;
+    delete jspbForm;
+    delete fwsxxreportForm;
     delete txckForm;
     delete yhfaForm;
     delete changemmForm;
@@ -117,6 +161,7 @@ void Forms::destroyAll()
     delete xtszForm;
     delete kfjForm;
     delete lbdjForm;
+    delete jsglForm;
     delete mainForm;
     delete LoginForm;
     *this = Forms();

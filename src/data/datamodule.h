@@ -189,6 +189,10 @@ public:
                                         "from [结帐清单] a join [商品信息] b on a.[消费项目]=b.[项目名称] "
                                         "where a.[入帐时间]>=:time1 and a.[入帐时间]<=:time2 and "
                                         "a.[消费项目]<>'场租费' order by a.[入帐时间], a.rowid"};
+    // ---- Reception: status, reservations, technicians, merge, queries ----
+    data::Dataset ADODS_jsgl{mainADOC, "select * from [技师] order by rowid"};
+    data::Dataset ADODS_listjs{mainADOC, "select [编号],[姓名],[当前状态] from [技师] order by [编号], rowid"};
+    data::Dataset ADODS_jspb{mainADOC, "select * from [技师排班] order by rowid"};
 };
 
 extern TzorvexDMForm* zorvexDMForm;

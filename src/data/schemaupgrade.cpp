@@ -17,6 +17,8 @@ const QList<SchemaStep>& schemaSteps()
         {3, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_gkxf_open_timed ON [顾客消费] ([结帐标志]) "
                            "WHERE [结帐标志]=0 AND [计费方式]<>'' AND "
                            "[计费方式] NOT IN ('预设单价','不计费','停止计费');")},
+        // The guest query selects registrations by their departure.
+        {4, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_gkkd_lksj ON [顾客开单] ([离店时间]);")},
     };
     return steps;
 }
