@@ -9,4 +9,4 @@ inline const QString kMainStore = QStringLiteral("主仓库");
 // item's [商品信息].[当前库存] (every move except a transfer between stores). Nothing is refused.
 // Both writes land together.
 void AdjustStoreStock(TzorvexDMForm& dm, const QString& itemCode, const QString& store, double change, bool totalMoves);
-} // namespace stock
+}
