@@ -61,6 +61,7 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(titleFor(QString()));
     createMenus();
     createBoardControls();
+    createGoodsEntry();
 
     // Three panels: a fixed line, the operator, the company (400, 160 and 300 pixels).
     StatusBar1 = statusBar();

@@ -73,6 +73,7 @@ public:
 
     // ---- Controls ----
     QToolBar* ToolBar1 = nullptr;
+    QToolButton* ToolButton9 = nullptr; // 商品管理
     QToolButton* ToolButton7 = nullptr; // 系统设置
     QLabel* ClockLabel = nullptr;
     QLabel* Label1 = nullptr; // information header
@@ -150,6 +151,7 @@ public slots:
     void N50Click();
     void N51Click();
     void N53Click();
+    void ToolButton9Click();
     void ToolButton7Click();
     void N5Click();
     void N6Click();
@@ -177,6 +179,7 @@ private:
     };
     void createMenus();
     void createBoardControls();
+    void createGoodsEntry();
     void applyModeCaptions();
     QString modeResetCaption() const;
     bool natureMatchesMode(const QString& nature) const;
