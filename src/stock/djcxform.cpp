@@ -157,15 +157,8 @@ TdjcxForm::TdjcxForm(QWidget* parent) : QDialog(parent)
     setMoney(DBGrid2, {QStringLiteral("单价"), QStringLiteral("金额")});
     setMoney(DBGrid3, {QStringLiteral("单价"), QStringLiteral("金额")});
     // Headers still to be paid or collected are drawn in red.
-    stockui::gridLook(DBGrid1)->setRowTextColour([](const QModelIndex& index) {
-        const data::Query& q = dm().ADOQ_djhz;
-        auto money = [&](const char* column) {
-            return q.value(index.row(), q.columnIndex(QString::fromUtf8(column))).toDouble();
-        };
-        const bool open =
-            stock::isUnsettled(money("应付帐款"), money("已付帐款"), money("应收帐款"), money("已收帐款"));
-        return open ? QColor(255, 0, 0) : QColor(Qt::black);
-    });
+    stockui::gridLook(DBGrid1)->setRowTextColour(
+        [this](const QModelIndex& index) { return DBGrid1DrawColumnCell(index.row()); });
     dm().ADOQ_djhz.setPageSize(data::Query::kDefaultPageSize);
     dm().ADOQ_djmx.setPageSize(data::Query::kDefaultPageSize);
 
@@ -180,6 +173,14 @@ TdjcxForm::TdjcxForm(QWidget* parent) : QDialog(parent)
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TdjcxForm::ComboBox2Change);
     connect(DBGrid3, &QTableView::clicked, this, &TdjcxForm::DBGrid3CellClick);
     connect(BitBtn9, &QPushButton::clicked, this, &TdjcxForm::BitBtn9Click);
+}
+
+QColor TdjcxForm::DBGrid1DrawColumnCell(int row) const
+{
+    const data::Query& q = dm().ADOQ_djhz;
+    auto money = [&](const char* column) { return q.value(row, q.columnIndex(QString::fromUtf8(column))).toDouble(); };
+    const bool open = stock::isUnsettled(money("应付帐款"), money("已付帐款"), money("应收帐款"), money("已收帐款"));
+    return open ? QColor(255, 0, 0) : QColor(Qt::black);
 }
 
 bool TdjcxForm::PrepareQuery()

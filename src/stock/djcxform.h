@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 
 class QComboBox;
@@ -22,6 +23,8 @@ public:
     // Opening from the goods hub: both tabs on today, every kind, no search text. False when the
     // database could not be read.
     bool PrepareQuery();
+    // The text colour of an unselected header row: red while it is still to be paid or collected.
+    QColor DBGrid1DrawColumnCell(int row) const;
 
     QTabWidget* PageControl1;
     QWidget* TabSheet1;

@@ -94,12 +94,16 @@ void DocumentWindow::buildLayout(QHBoxLayout* headerRow, QHBoxLayout* totalsRow,
     layout->addWidget(DBGrid1, 1);
     auto* bottom = totalsRow ? totalsRow : new QHBoxLayout;
     bottom->addWidget(stockui::label(this, QStringLiteral("经手员工：")));
+    handlerBox->setMinimumWidth(110);
     bottom->addWidget(handlerBox);
-    bottom->addWidget(stockui::label(this, QStringLiteral("货单备注：")));
-    bottom->addWidget(Edit2, 1);
-    bottom->addWidget(BitBtn5);
-    bottom->addWidget(BitBtn6);
+    bottom->addStretch();
     layout->addLayout(bottom);
+    auto* remark = new QHBoxLayout;
+    remark->addWidget(stockui::label(this, QStringLiteral("货单备注：")));
+    remark->addWidget(Edit2, 1);
+    remark->addWidget(BitBtn5);
+    remark->addWidget(BitBtn6);
+    layout->addLayout(remark);
 }
 
 void DocumentWindow::setEditing(bool enabled)
