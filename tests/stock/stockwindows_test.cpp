@@ -180,8 +180,9 @@ TEST_F(StockWindowTest, TheHubGatesEachControlByItsCaptionAndOpensItsWindow)
     {
         ui::ModalScript script([&](QDialog* d) {
             shown << d->objectName();
-            if (d == f->xtszForm)
+            if (d == f->xtszForm) {
                 EXPECT_EQ(f->xtszForm->PageControl1->currentIndex(), 1) << "the page 商品项目设置";
+            }
             return int(QDialog::Rejected);
         });
         for (const Control& c : controls)
