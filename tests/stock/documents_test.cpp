@@ -2,6 +2,7 @@
 #include "stock_fixture.h"
 
 #include "data/clock.h"
+#include "data/schemaupgrade.h"
 #include "stock/documents.h"
 #include "stock/stockadjust.h"
 #include "ui/message.h"
@@ -91,6 +92,31 @@ TEST_F(DocumentsTest, NumbersFollowTheDaysHighestSequenceOfTheirRegistry)
     }
     // The 10,000th number is not the first one again, and a registry holds a number once.
     EXPECT_THROW(registerNumber("损溢单号", "SY2026011510001", day), data::Error);
+}
+
+// A file from before numbers were unique may hold one twice; the upgrade makes them unique and
+// the file still opens.
+TEST_F(DocumentsTest, TheUpgradeMakesNumbersAFileHoldsTwiceUnique)
+{
+    int before = 0;
+    for (const data::SchemaStep& step : data::schemaSteps()) {
+        if (step.sql.contains("idx_djhz_dh_unique"))
+            before = step.version - 1;
+    }
+    ASSERT_GT(before, 0);
+    exec(
+        QStringLiteral("drop index idx_jhdh_djh; drop index idx_djhz_dh_unique; pragma user_version = %1").arg(before));
+    insert("进货单号", {{"开单日期", QDate(2026, 1, 15)}, {"单据号", "JH202601150001"}});
+    insert("进货单号", {{"开单日期", QDate(2026, 1, 15)}, {"单据号", "JH202601150001"}});
+    addHeader("JH202601150001", "进货", "鲜果行", 10, 0);
+    addHeader("JH202601150001", "进货", "酒水行", 20, 0);
+    addHeader("DB202601150001", "调拨", "本单位");
+    EXPECT_GT(data::upgradeSchema(dm().mainADOC), 0);
+    EXPECT_EQ(count("进货单号"), 1);
+    EXPECT_EQ(
+        scalar("select group_concat([单号]||':'||[单位名称], ',') from (select * from [单据汇总] order by rowid)"),
+        "JH202601150001:鲜果行,JH202601150001-2:酒水行,DB202601150001:本单位");
+    EXPECT_THROW(addHeader("DB202601150001", "调拨", "本单位"), data::Error);
 }
 
 TEST_F(DocumentsTest, ANumberIsRegisteredOnlyInsideTheSavesTransaction)
