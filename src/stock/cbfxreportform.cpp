@@ -9,13 +9,13 @@ TcbfxreportForm::TcbfxreportForm(QObject* parent) : ListReportForm(QStringLitera
 {
 }
 
-stockui::ListReport TcbfxreportForm::spec() const
+stockui::ListReport TcbfxreportForm::layout() const
 {
-    stockui::ListReport spec;
-    spec.title = QStringLiteral("成本分析报表");
-    spec.left = QRLabel2;
-    spec.right = QRLabel3;
-    spec.columns = {
+    stockui::ListReport layout;
+    layout.title = QStringLiteral("成本分析报表");
+    layout.left = QRLabel2;
+    layout.right = QRLabel3;
+    layout.columns = {
         {QStringLiteral("项目编码"), QStringLiteral("项目编码"), 18, Show::Text, Foot::Text,
          QStringLiteral("合计栏：")},
         {QStringLiteral("项目名称"), QStringLiteral("项目名称"), 30, Show::Text, Foot::Dash,
@@ -28,7 +28,7 @@ stockui::ListReport TcbfxreportForm::spec() const
         {QStringLiteral("销售金额"), QStringLiteral("销售金额"), 22, Show::Money, Foot::Sum, {}},
         {QStringLiteral("毛利"), QStringLiteral("毛利"), 21, Show::Money, Foot::Sum, {}},
     };
-    return spec;
+    return layout;
 }
 
 const data::Query& TcbfxreportForm::rows() const

@@ -16,13 +16,13 @@ std::shared_ptr<print::Report> TcgjhreportForm::report() const
 {
     using Show = ReportColumn::Show;
     using Foot = ReportColumn::Foot;
-    stockui::ListReport spec;
-    spec.title = QRLabel1;
-    spec.titlePoints = 15; // 20 pixels
-    spec.left = QRLabel2;
-    spec.right = QRLabel3;
-    spec.sideMarginMm = 18;
-    spec.columns = {
+    stockui::ListReport layout;
+    layout.title = QRLabel1;
+    layout.titlePoints = 15; // 20 pixels
+    layout.left = QRLabel2;
+    layout.right = QRLabel3;
+    layout.sideMarginMm = 18;
+    layout.columns = {
         {QStringLiteral("项目编码"), QStringLiteral("项目编码"), 26.5, Show::Text, Foot::Text,
          QStringLiteral("合计栏：")},
         {QStringLiteral("项目名称"), QStringLiteral("项目名称"), 39.7, Show::Text, Foot::Dash,
@@ -32,8 +32,8 @@ std::shared_ptr<print::Report> TcgjhreportForm::report() const
         {QStringLiteral("数量"), QStringLiteral("数量"), 26.5, Show::Number, Foot::Sum, {}},
         {QStringLiteral("金额"), QStringLiteral("金额"), 26.5, Show::Money, Foot::Sum, {}},
     };
-    spec.after = {QRLabel14, QRLabel15};
-    return stockui::buildListReport(spec, zorvexDMForm->ADODS_tmphd);
+    layout.after = {QRLabel14, QRLabel15};
+    return stockui::buildListReport(layout, zorvexDMForm->ADODS_tmphd);
 }
 
 TVornPreview* TcgjhreportForm::QuickRep1Preview()

@@ -9,13 +9,13 @@ TdjhzreportForm::TdjhzreportForm(QObject* parent) : ListReportForm(QStringLitera
 {
 }
 
-stockui::ListReport TdjhzreportForm::spec() const
+stockui::ListReport TdjhzreportForm::layout() const
 {
-    stockui::ListReport spec;
-    spec.title = QStringLiteral("单据信息报表");
-    spec.left = QRLabel2;
-    spec.right = QRLabel3;
-    spec.columns = {
+    stockui::ListReport layout;
+    layout.title = QStringLiteral("单据信息报表");
+    layout.left = QRLabel2;
+    layout.right = QRLabel3;
+    layout.columns = {
         {QStringLiteral("日期"), QStringLiteral("日期"), 20, Show::Date, Foot::Text, QStringLiteral("合计")},
         {QStringLiteral("单据号"), QStringLiteral("单号"), 28, Show::Text, Foot::Dash, QStringLiteral("------")},
         {QStringLiteral("类型"), QStringLiteral("类型"), 12, Show::Text, Foot::Dash, QStringLiteral("----")},
@@ -28,7 +28,7 @@ stockui::ListReport TdjhzreportForm::spec() const
         {QStringLiteral("已收帐款"), QStringLiteral("已收帐款"), 16, Show::Money, Foot::Sum, {}},
         {QStringLiteral("记录人"), QStringLiteral("记录人"), 16, Show::Text, Foot::Dash, QStringLiteral("------")},
     };
-    return spec;
+    return layout;
 }
 
 const data::Query& TdjhzreportForm::rows() const

@@ -9,13 +9,13 @@ TdjmxreportForm::TdjmxreportForm(QObject* parent) : ListReportForm(QStringLitera
 {
 }
 
-stockui::ListReport TdjmxreportForm::spec() const
+stockui::ListReport TdjmxreportForm::layout() const
 {
-    stockui::ListReport spec;
-    spec.title = QStringLiteral("商品明细查询报表");
-    spec.left = QRLabel2;
-    spec.right = QRLabel3;
-    spec.columns = {
+    stockui::ListReport layout;
+    layout.title = QStringLiteral("商品明细查询报表");
+    layout.left = QRLabel2;
+    layout.right = QRLabel3;
+    layout.columns = {
         {QStringLiteral("货单编号"), QStringLiteral("货单编号"), 28, Show::Text, Foot::Text,
          QStringLiteral("合计栏：")},
         {QStringLiteral("类型"), QStringLiteral("单据类型"), 12, Show::Text, Foot::Dash, QStringLiteral("----")},
@@ -28,7 +28,7 @@ stockui::ListReport TdjmxreportForm::spec() const
         {QStringLiteral("金额"), QStringLiteral("金额"), 18, Show::Money, Foot::Sum, {}},
         {QStringLiteral("发生时间"), QStringLiteral("时间"), 30, Show::Text, Foot::Dash, QStringLiteral("--------")},
     };
-    return spec;
+    return layout;
 }
 
 const data::Query& TdjmxreportForm::rows() const

@@ -9,6 +9,6 @@ class TdjmxreportForm : public stockui::ListReportForm
 public:
     explicit TdjmxreportForm(QObject* parent = nullptr);
 
-    stockui::ListReport spec() const override;
+    stockui::ListReport layout() const override;
     const data::Query& rows() const override;
 };

@@ -9,13 +9,13 @@ TdqkcreportForm::TdqkcreportForm(QObject* parent) : ListReportForm(QStringLitera
 {
 }
 
-stockui::ListReport TdqkcreportForm::spec() const
+stockui::ListReport TdqkcreportForm::layout() const
 {
-    stockui::ListReport spec;
-    spec.title = QStringLiteral("当前库存报表");
-    spec.left = QRLabel2;
-    spec.right = QRLabel3;
-    spec.columns = {
+    stockui::ListReport layout;
+    layout.title = QStringLiteral("当前库存报表");
+    layout.left = QRLabel2;
+    layout.right = QRLabel3;
+    layout.columns = {
         {QStringLiteral("项目编码"), QStringLiteral("项目编码"), 24, Show::Text, Foot::Text,
          QStringLiteral("合计栏：")},
         {QStringLiteral("项目名称"), QStringLiteral("项目名称"), 46, Show::Text, Foot::Dash,
@@ -25,7 +25,7 @@ stockui::ListReport TdqkcreportForm::spec() const
         {QStringLiteral("当前库存"), QStringLiteral("当前库存"), 30, Show::Number, Foot::Sum, {}},
         {QStringLiteral("库存总额"), QStringLiteral("库存总额"), 34, Show::Money, Foot::Sum, {}},
     };
-    return spec;
+    return layout;
 }
 
 const data::Query& TdqkcreportForm::rows() const

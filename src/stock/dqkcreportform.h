@@ -11,6 +11,6 @@ public:
     // The view the stock window shows: all stores or one store.
     const data::Query* Dataset = nullptr;
 
-    stockui::ListReport spec() const override;
+    stockui::ListReport layout() const override;
     const data::Query& rows() const override;
 };

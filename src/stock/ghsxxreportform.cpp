@@ -9,14 +9,14 @@ TghsxxreportForm::TghsxxreportForm(QObject* parent) : ListReportForm(QStringLite
 {
 }
 
-stockui::ListReport TghsxxreportForm::spec() const
+stockui::ListReport TghsxxreportForm::layout() const
 {
-    stockui::ListReport spec;
-    spec.title = QStringLiteral("供货商信息");
-    spec.left = QString();
-    spec.right = QString();
-    spec.summary = false;
-    spec.columns = {
+    stockui::ListReport layout;
+    layout.title = QStringLiteral("供货商信息");
+    layout.left = QString();
+    layout.right = QString();
+    layout.summary = false;
+    layout.columns = {
         {QStringLiteral("单位编号"), QStringLiteral("单位编号"), 20, Show::Text, Foot::Text,
          QStringLiteral("合计栏：")},
         {QStringLiteral("单位名称"), QStringLiteral("单位名称"), 36, Show::Text, Foot::Dash,
@@ -27,7 +27,7 @@ stockui::ListReport TghsxxreportForm::spec() const
          QStringLiteral("--------")},
         {QStringLiteral("备注信息"), QStringLiteral("备注"), 40, Show::Text, Foot::Dash, QStringLiteral("--------")},
     };
-    return spec;
+    return layout;
 }
 
 const data::Query& TghsxxreportForm::rows() const

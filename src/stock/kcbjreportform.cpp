@@ -9,13 +9,13 @@ TkcbjreportForm::TkcbjreportForm(QObject* parent) : ListReportForm(QStringLitera
 {
 }
 
-stockui::ListReport TkcbjreportForm::spec() const
+stockui::ListReport TkcbjreportForm::layout() const
 {
-    stockui::ListReport spec;
-    spec.title = QStringLiteral("库存报警商品");
-    spec.left = QString();
-    spec.right = QRLabel2;
-    spec.columns = {
+    stockui::ListReport layout;
+    layout.title = QStringLiteral("库存报警商品");
+    layout.left = QString();
+    layout.right = QRLabel2;
+    layout.columns = {
         {QStringLiteral("项目编码"), QStringLiteral("项目编码"), 22, Show::Text, Foot::Text,
          QStringLiteral("合计栏：")},
         {QStringLiteral("项目名称"), QStringLiteral("项目名称"), 40, Show::Text, Foot::Dash,
@@ -26,7 +26,7 @@ stockui::ListReport TkcbjreportForm::spec() const
         {QStringLiteral("单位成本"), QStringLiteral("单位成本"), 24, Show::Money, Foot::Dash, QStringLiteral("----")},
         {QStringLiteral("库存总额"), QStringLiteral("库存总额"), 30, Show::Money, Foot::Sum, {}},
     };
-    return spec;
+    return layout;
 }
 
 const data::Query& TkcbjreportForm::rows() const

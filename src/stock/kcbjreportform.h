@@ -9,6 +9,6 @@ class TkcbjreportForm : public stockui::ListReportForm
 public:
     explicit TkcbjreportForm(QObject* parent = nullptr);
 
-    stockui::ListReport spec() const override;
+    stockui::ListReport layout() const override;
     const data::Query& rows() const override;
 };

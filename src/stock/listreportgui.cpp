@@ -42,28 +42,28 @@ QString footText(const ReportColumn& column, double sum)
     return QString::number(sum, 'g', 12);
 }
 
-std::shared_ptr<print::Report> buildListReport(const ListReport& spec, const data::Query& rows)
+std::shared_ptr<print::Report> buildListReport(const ListReport& layout, const data::Query& rows)
 {
     auto report = std::make_shared<print::Report>();
     report->setPageSize(print::a4Portrait());
-    report->setMargins(QMarginsF(spec.sideMarginMm, 10, spec.sideMarginMm, 10));
+    report->setMargins(QMarginsF(layout.sideMarginMm, 10, layout.sideMarginMm, 10));
     report->setRows(std::make_shared<print::QueryRows>(rows));
     const double width = report->contentWidth();
     constexpr double kCellMm = 6.6;
     constexpr double kPadMm = 1.0;
 
     print::Band& title = report->band(print::BandKind::Title, 20);
-    title.add(print::label(QRectF(0, 0, width, 11), spec.title, Qt::AlignCenter).font(spec.titlePoints, true));
-    title.add(print::label(QRectF(0, 13, width / 2, 6), spec.left));
-    title.add(print::label(QRectF(width / 2, 13, width / 2, 6), spec.right, Qt::AlignRight | Qt::AlignVCenter));
+    title.add(print::label(QRectF(0, 0, width, 11), layout.title, Qt::AlignCenter).font(layout.titlePoints, true));
+    title.add(print::label(QRectF(0, 13, width / 2, 6), layout.left));
+    title.add(print::label(QRectF(width / 2, 13, width / 2, 6), layout.right, Qt::AlignRight | Qt::AlignVCenter));
 
     print::Band& header = report->band(print::BandKind::ColumnHeader, kCellMm);
     print::Band& detail = report->band(print::BandKind::Detail, kCellMm);
-    const double afterMm = spec.after.isEmpty() ? 0 : 2 + 5 * spec.after.size();
-    const double sumMm = spec.summary ? kCellMm : 0;
+    const double afterMm = layout.after.isEmpty() ? 0 : 2 + 5 * layout.after.size();
+    const double sumMm = layout.summary ? kCellMm : 0;
     print::Band& summary = report->band(print::BandKind::Summary, sumMm + afterMm);
     double x = 0;
-    for (const ReportColumn& column : spec.columns) {
+    for (const ReportColumn& column : layout.columns) {
         const QRectF cell(x, 0, column.widthMm, kCellMm);
         const QRectF inner = cell.adjusted(kPadMm, 0, -kPadMm, 0);
         header.add(print::frame(cell));
@@ -73,7 +73,7 @@ std::shared_ptr<print::Report> buildListReport(const ListReport& spec, const dat
             inner, [column](const print::Context& c) { return shown(column, c.value(column.field)); },
             alignmentOf(column)));
         x += column.widthMm;
-        if (!spec.summary)
+        if (!layout.summary)
             continue;
         summary.add(print::frame(cell));
         if (column.foot == ReportColumn::Foot::Sum) {
@@ -87,7 +87,7 @@ std::shared_ptr<print::Report> buildListReport(const ListReport& spec, const dat
         }
     }
     double y = sumMm + 2;
-    for (const QString& line : spec.after) {
+    for (const QString& line : layout.after) {
         summary.add(print::label(QRectF(0, y, width, 5), line, Qt::AlignRight | Qt::AlignVCenter).font(9));
         y += 5;
     }
@@ -107,7 +107,7 @@ ListReportForm::ListReportForm(const QString& instance, QObject* parent) : QObje
 
 std::shared_ptr<print::Report> ListReportForm::report() const
 {
-    return buildListReport(spec(), rows());
+    return buildListReport(layout(), rows());
 }
 
 TVornPreview* ListReportForm::QuickRep1Preview()

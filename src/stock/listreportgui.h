@@ -54,7 +54,7 @@ struct ListReport
 };
 
 // The report over the query's rows as they are now (the preview keeps its own copy).
-std::shared_ptr<print::Report> buildListReport(const ListReport& spec, const data::Query& rows);
+std::shared_ptr<print::Report> buildListReport(const ListReport& layout, const data::Query& rows);
 
 // The text a framed summary cell prints, by column: the filler, or the formatted sum of rows.
 QString footText(const ReportColumn& column, double sum);
@@ -78,7 +78,7 @@ public:
 
     std::shared_ptr<print::Report> report() const;
     // The layout, with the labels as they are now.
-    virtual ListReport spec() const = 0;
+    virtual ListReport layout() const = 0;
     virtual const data::Query& rows() const = 0;
 
 public slots:
