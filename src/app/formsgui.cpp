@@ -46,6 +46,29 @@
 #include "reception/ydbjreportform.h"
 #include "reception/yddjlrform.h"
 #include "reception/ydglform.h"
+#include "stock/bsbyform.h"
+#include "stock/cbfxform.h"
+#include "stock/cbfxreportform.h"
+#include "stock/cgjhform.h"
+#include "stock/cgjhreportform.h"
+#include "stock/cgjhxgspform.h"
+#include "stock/cgjhzjspform.h"
+#include "stock/cgthform.h"
+#include "stock/ckszform.h"
+#include "stock/ckszsform.h"
+#include "stock/djcxform.h"
+#include "stock/djhzreportform.h"
+#include "stock/djmxreportform.h"
+#include "stock/dqkccxform.h"
+#include "stock/dqkcreportform.h"
+#include "stock/ghsxxform.h"
+#include "stock/ghsxxreportform.h"
+#include "stock/ghsxxsform.h"
+#include "stock/kcbjform.h"
+#include "stock/kcbjreportform.h"
+#include "stock/kcdbform.h"
+#include "stock/spglform.h"
+#include "stock/yfysform.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -107,6 +130,29 @@ void Forms::createAll()
     lbxxreportForm = new TlbxxreportForm();
     lbxxcxForm = new TlbxxcxForm();
     sjcxForm = new TsjcxForm();
+    spglForm = new TspglForm();
+    cgthForm = new TcgthForm();
+    cgjhForm = new TcgjhForm();
+    cgjhreportForm = new TcgjhreportForm();
+    cgjhxgspForm = new TcgjhxgspForm();
+    cgjhzjspForm = new TcgjhzjspForm();
+    kcdbForm = new TkcdbForm();
+    kcbjForm = new TkcbjForm();
+    kcbjreportForm = new TkcbjreportForm();
+    bsbyForm = new TbsbyForm();
+    djmxreportForm = new TdjmxreportForm();
+    djcxForm = new TdjcxForm();
+    djhzreportForm = new TdjhzreportForm();
+    yfysForm = new TyfysForm();
+    dqkcreportForm = new TdqkcreportForm();
+    dqkccxForm = new TdqkccxForm();
+    cbfxreportForm = new TcbfxreportForm();
+    cbfxForm = new TcbfxForm();
+    ghsxxreportForm = new TghsxxreportForm();
+    ghsxxsForm = new TghsxxsForm();
+    ghsxxForm = new TghsxxForm();
+    ckszsForm = new TckszsForm();
+    ckszForm = new TckszForm();
     fwsdjForm = new TfwsdjForm();
     kdxxreportForm = new TkdxxreportForm();
     xzydbkForm = new TxzydbkForm();
@@ -128,6 +174,29 @@ void Forms::destroyAll()
     delete sjcxForm;
     delete lbxxcxForm;
     delete lbxxreportForm;
+    delete ckszForm;
+    delete ckszsForm;
+    delete ghsxxForm;
+    delete ghsxxsForm;
+    delete ghsxxreportForm;
+    delete cbfxForm;
+    delete cbfxreportForm;
+    delete dqkccxForm;
+    delete dqkcreportForm;
+    delete yfysForm;
+    delete djhzreportForm;
+    delete djcxForm;
+    delete djmxreportForm;
+    delete bsbyForm;
+    delete kcbjreportForm;
+    delete kcbjForm;
+    delete kcdbForm;
+    delete cgjhzjspForm;
+    delete cgjhxgspForm;
+    delete cgjhreportForm;
+    delete cgjhForm;
+    delete cgthForm;
+    delete spglForm;
     delete mrtxForm;
     delete xzjsForm;
     delete xfdjreportForm;

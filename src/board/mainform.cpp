@@ -63,6 +63,7 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
     createBoardControls();
     createReceptionEntries();
     createDeskLaunchers();
+    createGoodsEntry();
 
     // Three panels: a fixed line, the operator, the company (400, 160 and 300 pixels).
     StatusBar1 = statusBar();

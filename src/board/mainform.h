@@ -102,6 +102,7 @@ public:
     // ---- Controls ----
     QToolBar* ToolBar1 = nullptr;
     QToolButton* ToolButton1 = nullptr; // 顾客开单
+    QToolButton* ToolButton9 = nullptr; // 商品管理
     QToolButton* ToolButton7 = nullptr; // 系统设置
     QLabel* ClockLabel = nullptr;
     QLabel* Label1 = nullptr; // information header
@@ -213,6 +214,7 @@ public slots:
     void N16Click();
     void N25Click();
     void N35Click();
+    void ToolButton9Click();
     void ToolButton7Click();
     void N5Click();
     void N6Click();
@@ -263,6 +265,7 @@ private:
     // The menu items, pop-up items and tool buttons of the front-desk launchers.
     void createDeskLaunchers();
     void fillStatusWindow(const QString& number);
+    void createGoodsEntry();
     void applyModeCaptions();
     QString modeResetCaption() const;
     bool natureMatchesMode(const QString& nature) const;
