@@ -33,6 +33,11 @@ class TxzydbkForm;
 class TzjxfForm;
 class TxfdjreportForm;
 class TxzjsForm;
+class TsyjzForm;
+class ThymmForm;
+class TlhjzForm;
+class TjdyhForm;
+class TjzdreportForm;
 
 namespace app {
 
@@ -67,6 +72,11 @@ struct Forms
     TzjxfForm* zjxfForm = nullptr;
     TxfdjreportForm* xfdjreportForm = nullptr;
     TxzjsForm* xzjsForm = nullptr;
+    TsyjzForm* syjzForm = nullptr;
+    ThymmForm* hymmForm = nullptr;
+    TlhjzForm* lhjzForm = nullptr;
+    TjdyhForm* jdyhForm = nullptr;
+    TjzdreportForm* jzdreportForm = nullptr;
     TmrtxForm* mrtxForm = nullptr;
     TfwsdjForm* fwsdjForm = nullptr;
     TkdxxreportForm* kdxxreportForm = nullptr;

@@ -24,12 +24,17 @@
 #include "board/mainform.h"
 #include "board/mrtxform.h"
 #include "board/txckform.h"
+#include "checkout/hymmform.h"
+#include "checkout/jdyhform.h"
+#include "checkout/jzdreportform.h"
+#include "checkout/lhjzform.h"
+#include "checkout/syjzform.h"
 #include "reception/kdxxreportform.h"
 #include "reception/kfjform.h"
 #include "reception/lbdjform.h"
-#include "reception/xzydbkform.h"
 #include "reception/xfdjreportform.h"
 #include "reception/xzjsform.h"
+#include "reception/xzydbkform.h"
 #include "reception/zjxfform.h"
 
 #include <QApplication>
@@ -79,6 +84,11 @@ void Forms::createAll()
     zjxfForm = new TzjxfForm();
     xfdjreportForm = new TxfdjreportForm();
     xzjsForm = new TxzjsForm();
+    syjzForm = new TsyjzForm();
+    hymmForm = new ThymmForm();
+    lhjzForm = new TlhjzForm();
+    jdyhForm = new TjdyhForm();
+    jzdreportForm = new TjzdreportForm();
     mrtxForm = new TmrtxForm();
     fwsdjForm = new TfwsdjForm();
     kdxxreportForm = new TkdxxreportForm();
@@ -93,6 +103,11 @@ void Forms::destroyAll()
     delete kdxxreportForm;
     delete fwsdjForm;
     delete mrtxForm;
+    delete jzdreportForm;
+    delete jdyhForm;
+    delete lhjzForm;
+    delete hymmForm;
+    delete syjzForm;
     delete xzjsForm;
     delete xfdjreportForm;
     delete zjxfForm;

@@ -62,6 +62,7 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
     createMenus();
     createBoardControls();
     createReceptionEntries();
+    createCheckoutEntries();
 
     // Three panels: a fixed line, the operator, the company (400, 160 and 300 pixels).
     StatusBar1 = statusBar();
