@@ -44,7 +44,7 @@ std::shared_ptr<print::Report> TjzdreportForm::BuildReport() const
     report->setMargins(rollMargins());
     report->setRows(m_rows ? m_rows : std::make_shared<TableRows>());
     const double w = report->contentWidth(); // 45 mm
-    const double text = 4.5;
+    const double text = 4.2;
     const double rule = 44.5;
 
     Band& title = report->band(BandKind::Title, 28.8);
