@@ -71,6 +71,11 @@ class TghsxxsForm;
 class TghsxxForm;
 class TckszsForm;
 class TckszForm;
+class TsyjzForm;
+class ThymmForm;
+class TlhjzForm;
+class TjdyhForm;
+class TjzdreportForm;
 
 namespace app {
 
@@ -114,6 +119,11 @@ struct Forms
     TbtjsForm* btjsForm = nullptr;
     TxfmxForm* xfmxForm = nullptr;
     TxfmxreportForm* xfmxreportForm = nullptr;
+    TsyjzForm* syjzForm = nullptr;
+    ThymmForm* hymmForm = nullptr;
+    TlhjzForm* lhjzForm = nullptr;
+    TjdyhForm* jdyhForm = nullptr;
+    TjzdreportForm* jzdreportForm = nullptr;
     TmrtxForm* mrtxForm = nullptr;
     TlbxxreportForm* lbxxreportForm = nullptr;
     TlbxxcxForm* lbxxcxForm = nullptr;

@@ -24,12 +24,17 @@
 #include "board/mainform.h"
 #include "board/mrtxform.h"
 #include "board/txckform.h"
+#include "checkout/hymmform.h"
+#include "checkout/jdyhform.h"
+#include "checkout/jzdreportform.h"
+#include "checkout/lhjzform.h"
+#include "checkout/syjzform.h"
 #include "reception/kdxxreportform.h"
 #include "reception/kfjform.h"
 #include "reception/lbdjform.h"
-#include "reception/xzydbkform.h"
 #include "reception/xfdjreportform.h"
 #include "reception/xzjsform.h"
+#include "reception/xzydbkform.h"
 #include "reception/zjxfform.h"
 #include "reception/btjsform.h"
 #include "reception/fwsxxreportform.h"
@@ -126,6 +131,11 @@ void Forms::createAll()
     btjsForm = new TbtjsForm();
     xfmxForm = new TxfmxForm();
     xfmxreportForm = new TxfmxreportForm();
+    syjzForm = new TsyjzForm();
+    hymmForm = new ThymmForm();
+    lhjzForm = new TlhjzForm();
+    jdyhForm = new TjdyhForm();
+    jzdreportForm = new TjzdreportForm();
     mrtxForm = new TmrtxForm();
     lbxxreportForm = new TlbxxreportForm();
     lbxxcxForm = new TlbxxcxForm();
@@ -198,6 +208,11 @@ void Forms::destroyAll()
     delete cgthForm;
     delete spglForm;
     delete mrtxForm;
+    delete jzdreportForm;
+    delete jdyhForm;
+    delete lhjzForm;
+    delete hymmForm;
+    delete syjzForm;
     delete xzjsForm;
     delete xfdjreportForm;
     delete zjxfForm;

@@ -162,6 +162,8 @@ public:
     QAction* N16 = nullptr; // 顾客开单
     QAction* N25 = nullptr; // PopupMenu1: 顾客开单
     QAction* N35 = nullptr; // PopupMenu2: 开房间
+    QAction* N27 = nullptr; // PopupMenu1: 宾客结帐
+    QAction* N34 = nullptr; // PopupMenu1: 分拆结帐
     QAction* N5 = nullptr;  // 设置输入法
     QAction* N6 = nullptr;  // 操作手册
     QAction* N7 = nullptr;  // 退出系统
@@ -215,6 +217,8 @@ public slots:
     void N25Click();
     void N35Click();
     void ToolButton9Click();
+    void N27Click();
+    void N34Click();
     void ToolButton7Click();
     void N5Click();
     void N6Click();
@@ -266,6 +270,7 @@ private:
     void createDeskLaunchers();
     void fillStatusWindow(const QString& number);
     void createGoodsEntry();
+    void createCheckoutEntries();
     void applyModeCaptions();
     QString modeResetCaption() const;
     bool natureMatchesMode(const QString& nature) const;
