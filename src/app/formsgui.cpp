@@ -26,14 +26,57 @@
 #include "board/txckform.h"
 #include "checkout/gzdjzform.h"
 #include "checkout/gzdreportform.h"
+#include "checkout/hymmform.h"
+#include "checkout/jdyhform.h"
+#include "checkout/jzdreportform.h"
 #include "checkout/jzspform.h"
+#include "checkout/lhjzform.h"
+#include "checkout/syjzform.h"
+#include "reception/btjsform.h"
+#include "reception/fwsxxreportform.h"
+#include "reception/jsglform.h"
+#include "reception/jspbform.h"
 #include "reception/kdxxreportform.h"
 #include "reception/kfjform.h"
 #include "reception/lbdjform.h"
+#include "reception/lbxxcxform.h"
+#include "reception/lbxxreportform.h"
+#include "reception/sjcxform.h"
+#include "reception/spztform.h"
+#include "reception/thspform.h"
 #include "reception/xfdjreportform.h"
+#include "reception/xfmxform.h"
+#include "reception/xfmxreportform.h"
+#include "reception/xgdjform.h"
 #include "reception/xzjsform.h"
 #include "reception/xzydbkform.h"
+#include "reception/ydbjreportform.h"
+#include "reception/yddjlrform.h"
+#include "reception/ydglform.h"
 #include "reception/zjxfform.h"
+#include "stock/bsbyform.h"
+#include "stock/cbfxform.h"
+#include "stock/cbfxreportform.h"
+#include "stock/cgjhform.h"
+#include "stock/cgjhreportform.h"
+#include "stock/cgjhxgspform.h"
+#include "stock/cgjhzjspform.h"
+#include "stock/cgthform.h"
+#include "stock/ckszform.h"
+#include "stock/ckszsform.h"
+#include "stock/djcxform.h"
+#include "stock/djhzreportform.h"
+#include "stock/djmxreportform.h"
+#include "stock/dqkccxform.h"
+#include "stock/dqkcreportform.h"
+#include "stock/ghsxxform.h"
+#include "stock/ghsxxreportform.h"
+#include "stock/ghsxxsform.h"
+#include "stock/kcbjform.h"
+#include "stock/kcbjreportform.h"
+#include "stock/kcdbform.h"
+#include "stock/spglform.h"
+#include "stock/yfysform.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -60,6 +103,7 @@ void Forms::createAll()
     mainForm = new TmainForm();
     lbdjForm = new TlbdjForm();
     kfjForm = new TkfjForm();
+    jsglForm = new TjsglForm();
     xtszForm = new TxtszForm();
     fjlxForm = new TfjlxForm();
     spfjForm = new TspfjForm();
@@ -82,12 +126,54 @@ void Forms::createAll()
     zjxfForm = new TzjxfForm();
     xfdjreportForm = new TxfdjreportForm();
     xzjsForm = new TxzjsForm();
+    fwsxxreportForm = new TfwsxxreportForm();
+    jspbForm = new TjspbForm();
+    thspForm = new TthspForm();
+    xgdjForm = new TxgdjForm();
+    spztForm = new TspztForm();
+    btjsForm = new TbtjsForm();
+    xfmxForm = new TxfmxForm();
+    xfmxreportForm = new TxfmxreportForm();
+    syjzForm = new TsyjzForm();
+    hymmForm = new ThymmForm();
+    lhjzForm = new TlhjzForm();
+    jdyhForm = new TjdyhForm();
+    jzdreportForm = new TjzdreportForm();
     gzdjzForm = new TgzdjzForm();
     gzdreportForm = new TgzdreportForm();
     mrtxForm = new TmrtxForm();
+    lbxxreportForm = new TlbxxreportForm();
+    lbxxcxForm = new TlbxxcxForm();
+    sjcxForm = new TsjcxForm();
+    spglForm = new TspglForm();
+    cgthForm = new TcgthForm();
+    cgjhForm = new TcgjhForm();
+    cgjhreportForm = new TcgjhreportForm();
+    cgjhxgspForm = new TcgjhxgspForm();
+    cgjhzjspForm = new TcgjhzjspForm();
+    kcdbForm = new TkcdbForm();
+    kcbjForm = new TkcbjForm();
+    kcbjreportForm = new TkcbjreportForm();
+    bsbyForm = new TbsbyForm();
+    djmxreportForm = new TdjmxreportForm();
+    djcxForm = new TdjcxForm();
+    djhzreportForm = new TdjhzreportForm();
+    yfysForm = new TyfysForm();
+    dqkcreportForm = new TdqkcreportForm();
+    dqkccxForm = new TdqkccxForm();
+    cbfxreportForm = new TcbfxreportForm();
+    cbfxForm = new TcbfxForm();
+    ghsxxreportForm = new TghsxxreportForm();
+    ghsxxsForm = new TghsxxsForm();
+    ghsxxForm = new TghsxxForm();
+    ckszsForm = new TckszsForm();
+    ckszForm = new TckszForm();
     fwsdjForm = new TfwsdjForm();
     kdxxreportForm = new TkdxxreportForm();
     xzydbkForm = new TxzydbkForm();
+    ydglForm = new TydglForm();
+    ydbjreportForm = new TydbjreportForm();
+    yddjlrForm = new TyddjlrForm();
     jzspForm = new TjzspForm();
     srfForm = new TsrfForm();
 }
@@ -98,13 +184,55 @@ void Forms::destroyAll()
     delete jzspForm;
     delete xzydbkForm;
     delete kdxxreportForm;
+    delete yddjlrForm;
+    delete ydbjreportForm;
+    delete ydglForm;
     delete fwsdjForm;
+    delete sjcxForm;
+    delete lbxxcxForm;
+    delete lbxxreportForm;
+    delete ckszForm;
+    delete ckszsForm;
+    delete ghsxxForm;
+    delete ghsxxsForm;
+    delete ghsxxreportForm;
+    delete cbfxForm;
+    delete cbfxreportForm;
+    delete dqkccxForm;
+    delete dqkcreportForm;
+    delete yfysForm;
+    delete djhzreportForm;
+    delete djcxForm;
+    delete djmxreportForm;
+    delete bsbyForm;
+    delete kcbjreportForm;
+    delete kcbjForm;
+    delete kcdbForm;
+    delete cgjhzjspForm;
+    delete cgjhxgspForm;
+    delete cgjhreportForm;
+    delete cgjhForm;
+    delete cgthForm;
+    delete spglForm;
     delete mrtxForm;
     delete gzdreportForm;
     delete gzdjzForm;
+    delete jzdreportForm;
+    delete jdyhForm;
+    delete lhjzForm;
+    delete hymmForm;
+    delete syjzForm;
     delete xzjsForm;
     delete xfdjreportForm;
     delete zjxfForm;
+    delete xfmxreportForm;
+    delete xfmxForm;
+    delete btjsForm;
+    delete spztForm;
+    delete xgdjForm;
+    delete thspForm;
+    delete jspbForm;
+    delete fwsxxreportForm;
     delete txckForm;
     delete yhfaForm;
     delete changemmForm;
@@ -126,6 +254,7 @@ void Forms::destroyAll()
     delete xtszForm;
     delete kfjForm;
     delete lbdjForm;
+    delete jsglForm;
     delete mainForm;
     delete LoginForm;
     *this = Forms();

@@ -405,6 +405,8 @@ void TmainForm::showRoomInformation(const QString& no)
         line.close();
         return;
     }
+    // A room let go and opened again has two open lines: the newest charges the guests now.
+    line.setRow(line.recordCount() - 1);
     const QString billNo = line.text(QStringLiteral("帐单号"));
     const QString guestTag = line.text(QStringLiteral("手牌号"));
     line.close();

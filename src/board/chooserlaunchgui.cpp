@@ -29,7 +29,7 @@ const QString kGuestRootText = QStringLiteral("在店宾客");
 
 } // namespace
 
-void TmainForm::createCheckoutEntries()
+void TmainForm::createChooserEntries()
 {
     ToolButton3 = new QToolButton(ToolBar1);
     ToolButton3->setObjectName(QStringLiteral("ToolButton3"));
@@ -50,20 +50,24 @@ void TmainForm::createCheckoutEntries()
         ToolBar1->addWidget(ToolButton3);
     connect(ToolButton3, &QToolButton::clicked, this, &TmainForm::ToolButton3Click);
 
-    // 收银结算 follows 来宾登记 on the menu bar.
-    CheckoutMenu = new QMenu(QStringLiteral("收银结算"), menuBar());
-    CheckoutMenu->setObjectName(QStringLiteral("CheckoutMenu"));
-    const QList<QAction*> menus = menuBar()->actions();
-    const int registration = N4 ? menus.indexOf(N4->menuAction()) : -1;
-    menuBar()->insertMenu(registration + 1 < menus.size() ? menus.value(registration + 1) : nullptr, CheckoutMenu);
+    // 宾客结帐 opens the 收银结算 menu; 已挂帐单结帐 follows 合并帐单.
+    if (!CashierMenu) {
+        CashierMenu = new QMenu(QStringLiteral("收银结算"), menuBar());
+        CashierMenu->setObjectName(QStringLiteral("CashierMenu"));
+        menuBar()->addMenu(CashierMenu);
+    }
     auto item = [this](const char* name, const QString& caption, void (TmainForm::*handler)()) {
-        QAction* action = CheckoutMenu->addAction(caption);
+        auto* action = new QAction(caption, CashierMenu);
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
     N21 = item("N21", QStringLiteral("宾客结帐"), &TmainForm::N21Click);
+    const QList<QAction*> items = CashierMenu->actions();
+    CashierMenu->insertAction(items.value(0, nullptr), N21);
     N23 = item("N23", QStringLiteral("已挂帐单结帐"), &TmainForm::N23Click);
+    const qsizetype merge = items.indexOf(N22);
+    CashierMenu->insertAction(merge >= 0 ? items.value(merge + 1, nullptr) : nullptr, N23);
 }
 
 void TmainForm::ToolButton3Click()

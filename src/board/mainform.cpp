@@ -62,7 +62,10 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
     createMenus();
     createBoardControls();
     createReceptionEntries();
+    createDeskLaunchers();
+    createGoodsEntry();
     createCheckoutEntries();
+    createChooserEntries();
 
     // Three panels: a fixed line, the operator, the company (400, 160 and 300 pixels).
     StatusBar1 = statusBar();

@@ -103,6 +103,7 @@ public:
     QToolBar* ToolBar1 = nullptr;
     QToolButton* ToolButton1 = nullptr; // 顾客开单
     QToolButton* ToolButton3 = nullptr; // 宾客结帐
+    QToolButton* ToolButton9 = nullptr; // 商品管理
     QToolButton* ToolButton7 = nullptr; // 系统设置
     QLabel* ClockLabel = nullptr;
     QLabel* Label1 = nullptr; // information header
@@ -162,6 +163,8 @@ public:
     QAction* N16 = nullptr; // 顾客开单
     QAction* N25 = nullptr; // PopupMenu1: 顾客开单
     QAction* N35 = nullptr; // PopupMenu2: 开房间
+    QAction* N27 = nullptr; // PopupMenu1: 宾客结帐
+    QAction* N34 = nullptr; // PopupMenu1: 分拆结帐
     QAction* N5 = nullptr;  // 设置输入法
     QAction* N6 = nullptr;  // 操作手册
     QAction* N7 = nullptr;  // 退出系统
@@ -171,9 +174,35 @@ public:
     QAction* N43 = nullptr; // 您的公司名称、地址、电话设置
     QAction* N44 = nullptr; // 更改当前用户操作密码
 
-    QMenu* CheckoutMenu = nullptr; // 收银结算, after 来宾登记
-    QAction* N21 = nullptr;        // 宾客结帐
-    QAction* N23 = nullptr;        // 已挂帐单结帐
+    // 收银结算: the checkout tag chooser and the charged bills.
+    QAction* N21 = nullptr; // 宾客结帐
+    QAction* N23 = nullptr; // 已挂帐单结帐
+
+    // ---- Front desk: tag status, swaps, registration changes, reservations, technicians, merge ----
+    QMenu* GuestMenu = nullptr;          // 来宾登记
+    QMenu* CashierMenu = nullptr;        // 收银结算
+    QAction* N17 = nullptr;              // 更换房间
+    QAction* N18 = nullptr;              // 修改登记
+    QAction* N19 = nullptr;              // 手牌状态
+    QAction* N20 = nullptr;              // 预订管理
+    QAction* N22 = nullptr;              // 合并帐单
+    QAction* N28 = nullptr;              // hand tags: 宾客预订
+    QAction* N30 = nullptr;              // hand tags: 修改登记
+    QAction* N31 = nullptr;              // hand tags: 更换手牌
+    QAction* N32 = nullptr;              // hand tags: 手牌状态
+    QAction* N29 = nullptr;              // hand tags: 消费明细
+    QAction* N33 = nullptr;              // hand tags: 合并帐单
+    QAction* N36 = nullptr;              // rooms: 退房间
+    QAction* N37 = nullptr;              // rooms: 换房间
+    QAction* N38 = nullptr;              // rooms: 房内宾客
+    QAction* N39 = nullptr;              // rooms: 改变房态
+    QAction* N40 = nullptr;              // rooms: 换服务生
+    QAction* N41 = nullptr;              // rooms: 预订房间
+    QToolButton* ToolButton2 = nullptr;  // 预订管理
+    QToolButton* ToolButton12 = nullptr; // 技师管理
+    // The status window of an item, behind the gate 手牌状态 (the board's double-click on an item
+    // out of service comes here).
+    void OpenStatusWindow(const QString& number);
 
 public slots:
     // Banner press at X: the left half shows hand tags, the right half rooms.
@@ -192,6 +221,9 @@ public slots:
     void N16Click();
     void N25Click();
     void N35Click();
+    void ToolButton9Click();
+    void N27Click();
+    void N34Click();
     void ToolButton3Click();
     void N21Click();
     void N23Click();
@@ -204,6 +236,25 @@ public slots:
     void N11Click();
     void N43Click();
     void N44Click();
+    void N17Click();
+    void N18Click();
+    void N19Click();
+    void N20Click();
+    void N22Click();
+    void N28Click();
+    void N29Click();
+    void N30Click();
+    void N31Click();
+    void N32Click();
+    void N33Click();
+    void N36Click();
+    void N37Click();
+    void N38Click();
+    void N39Click();
+    void N40Click();
+    void N41Click();
+    void ToolButton2Click();
+    void ToolButton12Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -223,7 +274,12 @@ private:
     void createMenus();
     void createBoardControls();
     void createReceptionEntries();
+    // The menu items, pop-up items and tool buttons of the front-desk launchers.
+    void createDeskLaunchers();
+    void fillStatusWindow(const QString& number);
+    void createGoodsEntry();
     void createCheckoutEntries();
+    void createChooserEntries();
     void applyModeCaptions();
     QString modeResetCaption() const;
     bool natureMatchesMode(const QString& nature) const;

@@ -1,6 +1,8 @@
 // The main window's ways into bill opening: the board double-click, the tool button and menu
 // item 顾客开单, the pop-up items 顾客开单 and 开房间, and the windows they prepare.
 #include "board/mainform.h"
+#include "reception/deskroutes.h"
+#include "reception/xzjsform.h"
 
 #include "app/forms.h"
 #include "app/gate.h"
@@ -53,6 +55,33 @@ QString shortNumber(double value)
 
 void TmainForm::createReceptionEntries()
 {
+    // The status window, the room list and the attendant change lead into these windows.
+    reception::DeskRoutes& routes = reception::deskRoutes();
+    routes.registration = [this](const QString& tag, const QString& typeName, const QString& typeNature) {
+        PrepareRegistrationWindow(tag, typeName, typeNature);
+    };
+    routes.roomOpening = [this](const reception::RoomOpening& room) {
+        PrepareRoomOpeningWindow(room.room, room.typeName, room.typeNature, room.state, room.guestTags,
+                                 room.guestCount);
+    };
+    routes.offerBookings = [this](const QString& number) { OfferBookingsOfItem(number); };
+    routes.attendantChange = [](const reception::AttendantChange& change) {
+        TxzjsForm* chooser = app::forms().xzjsForm;
+        if (!chooser)
+            return;
+        chooser->ResetControls(reception::roomLine(change.room));
+        chooser->OpenOnDutyList();
+        chooser->BillNo = change.bill;
+        chooser->Quantity = change.quantity;
+        chooser->UnitPrice = change.unitPrice;
+        chooser->Confirmed = false;
+        chooser->HandTagNo = change.tag;
+        chooser->ItemCategory = change.roomType;
+        chooser->ItemCode = change.room;
+        chooser->ReassignMode = true;
+        ui::showModal(chooser);
+    };
+
     ToolButton1 = new QToolButton(ToolBar1);
     ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
     ToolButton1->setText(QStringLiteral("顾客开单"));
@@ -110,13 +139,13 @@ void TmainForm::NewListViewDblClick(QListWidget* view)
             if (mayOpenBills() && OfferBookingsOfItem(number))
                 PrepareRegistrationWindow(number, row.name, row.nature);
         } else if (row.state == reception::kOutOfService) {
-            // The status window opens here; it comes with the tag-status launchers.
+            OpenStatusWindow(number);
         }
         return;
     }
 
     if (row.state == reception::kOutOfService) {
-        // The status window opens here, and nothing follows it; it comes with the tag-status launchers.
+        OpenStatusWindow(number); // and nothing follows it
         return;
     }
     if (!mayOpenBills())

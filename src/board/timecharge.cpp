@@ -369,8 +369,6 @@ void RechargeTimedLines(TzorvexDMForm& dm)
         dm.mainADOC,
         QStringLiteral("update [顾客消费] set [消费金额]=:xfje,[消费数量]=:xfsl,[项目单价]=:xmdj where [编号]=:bh"));
 
-    TagTotal tagTotal(dm);
-
     data::Query lines(dm.mainADOC, openTimedLinesSql());
     lines.open();
     for (lines.first(); !lines.eof(); lines.next()) {
@@ -396,26 +394,48 @@ void RechargeTimedLines(TzorvexDMForm& dm)
             amount = timeCharge(context, key, method, start, number, &switchedPrice);
         }
 
-        if (amount) {
-            const double rounded = core::roundMoney(*amount);
-            // The quantity is the amount over the price the line carries now: the day price once
-            // it has switched to whole days, else the price read with the row.
-            const double price = switchedPrice ? *switchedPrice : unitPrice;
-            if (core::toCents(price) != 0) {
-                amountOnly.bind(QStringLiteral("xfje"), rounded);
-                amountOnly.bind(QStringLiteral("xfsl"), core::roundMoney(*amount / price));
-                amountOnly.bind(QStringLiteral("bh"), number);
-                amountOnly.execSQL();
-            } else {
-                withPrice.bind(QStringLiteral("xfje"), rounded);
-                withPrice.bind(QStringLiteral("xfsl"), 1.0);
-                withPrice.bind(QStringLiteral("xmdj"), rounded);
-                withPrice.bind(QStringLiteral("bh"), number);
-                withPrice.execSQL();
-            }
+        if (!amount)
+            continue;
+        const double rounded = core::roundMoney(*amount);
+        // The quantity is the amount over the price the line carries now: the day price once
+        // it has switched to whole days, else the price read with the row.
+        const double price = switchedPrice ? *switchedPrice : unitPrice;
+        const bool priced = core::toCents(price) != 0;
+        const double quantity = priced ? core::roundMoney(*amount / price) : 1.0;
+        // Most minutes move no charge: a line that keeps its amount, quantity and price is not
+        // written, and its tag's total stands as it was.
+        const bool same = core::toCents(rounded) == core::toCents(lines.real(QStringLiteral("消费金额"))) &&
+                          qRound64(quantity * 100) == qRound64(lines.real(QStringLiteral("消费数量")) * 100) &&
+                          (priced || core::toCents(rounded) == core::toCents(unitPrice)) &&
+                          !lines.fieldByName(QStringLiteral("消费金额")).isNull();
+        if (same)
+            continue;
+        if (priced) {
+            amountOnly.bind(QStringLiteral("xfje"), rounded);
+            amountOnly.bind(QStringLiteral("xfsl"), quantity);
+            amountOnly.bind(QStringLiteral("bh"), number);
+            amountOnly.execSQL();
+        } else {
+            withPrice.bind(QStringLiteral("xfje"), rounded);
+            withPrice.bind(QStringLiteral("xfsl"), 1.0);
+            withPrice.bind(QStringLiteral("xmdj"), rounded);
+            withPrice.bind(QStringLiteral("bh"), number);
+            withPrice.execSQL();
         }
-        tagTotal.update(bill, tag);
     }
+    // The total of every bill and tag with a walked line is the sum of its lines: one statement
+    // that writes only the totals that differ (in a quiet minute, none). Lines hold whole cents,
+    // so rounding the sum only drops the binary noise of adding them.
+    data::Query totals(
+        dm.mainADOC,
+        QStringLiteral("update [顾客开单] set [消费金额]=(select round(total(c.[消费金额]),2) from [顾客消费] c "
+                       "where c.[帐单号]=[顾客开单].[帐单号] and c.[手牌号]=[顾客开单].[手牌号]) "
+                       "where [结帐标志]=0 and exists (select 1 from [顾客消费] t where t.[帐单号]=[顾客开单].[帐单号] "
+                       "and t.[手牌号]=[顾客开单].[手牌号] and t.[结帐标志]=0 and t.[计费方式]<>'' and "
+                       "t.[计费方式] not in ('预设单价','不计费','停止计费')) "
+                       "and [消费金额] is not (select round(total(c.[消费金额]),2) from [顾客消费] c "
+                       "where c.[帐单号]=[顾客开单].[帐单号] and c.[手牌号]=[顾客开单].[手牌号])"));
+    totals.execSQL();
     // The rows are stale now; the next walk reads them afresh.
     lines.close();
     transaction.commit();

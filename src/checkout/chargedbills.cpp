@@ -143,16 +143,4 @@ ChargedBill ReloadChargedBill(TzorvexDMForm& dm, const ChargedListRow& row)
     return charged;
 }
 
-bool IsStillCharged(TzorvexDMForm& dm, const QString& number)
-{
-    // By the number alone: its index finds the row whatever the state.
-    data::Query q(dm.mainADOC, QStringLiteral("select [结帐状态] from [结帐单] where [帐单号]=:zdh"));
-    q.bind(QStringLiteral("zdh"), number);
-    q.open();
-    for (; !q.eof(); q.next())
-        if (q.text(QStringLiteral("结帐状态")) == kChargedState)
-            return true;
-    return false;
-}
-
 } // namespace checkout

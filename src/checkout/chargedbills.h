@@ -68,7 +68,4 @@ struct ChargedBill
 // ADODS_tmpjzd afterwards.
 ChargedBill ReloadChargedBill(TzorvexDMForm& dm, const ChargedListRow& row);
 
-// Whether the bill is still charged (another cashier may have settled it meanwhile).
-bool IsStillCharged(TzorvexDMForm& dm, const QString& number);
-
 } // namespace checkout

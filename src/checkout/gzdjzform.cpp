@@ -6,6 +6,7 @@
 #include "checkout/chargedbills.h"
 #include "checkout/gzdreportform.h"
 #include "checkout/showbill.h"
+#include "checkout/syjzform.h"
 #include "data/datamodule.h"
 #include "print/paintgridcell.h"
 #include "reception/search.h"
@@ -160,12 +161,12 @@ void TgzdjzForm::SpeedButton2Click()
     checkout::ChargedBill bill;
     if (!ui::runAction(dm.mainADOC, [&] { bill = checkout::ReloadChargedBill(dm, row); }))
         return;
-    ui::guarded([&] { dm.ADODS_tmpjzd.open(); });
+    // A bill settled there leaves the list, before its receipt shows.
+    QMetaObject::Connection settled;
+    if (TsyjzForm* cashier = app::forms().syjzForm)
+        settled = connect(cashier, &TsyjzForm::chargedBillSettled, this, &TgzdjzForm::ReopenLists);
     showChargedBill(bill);
-    // A bill settled there leaves the list.
-    bool charged = true;
-    if (ui::guarded([&] { charged = checkout::IsStillCharged(dm, row.number); }) && !charged)
-        ReopenLists();
+    disconnect(settled);
 }
 
 void TgzdjzForm::SpeedButton3Click()

@@ -238,10 +238,6 @@ void TjzspForm::BitBtn1Click()
     if (!ui::runAction(dm.mainADOC,
                        [&] { bill = checkout::BuildCheckoutBill(dm, checkout::BuildScope::TagSet, tags); }))
         return;
-    ui::guarded([&] {
-        dm.ADODS_tmpjzd.close();
-        dm.ADODS_tmpjzd.open();
-    });
     showCheckoutBill(bill);
     accept();
 }

@@ -10,5 +10,5 @@
 void showCheckoutBill(const checkout::BuiltBill& bill);
 
 // A charged bill reloaded for settling later: the member is fixed, "挂帐" is disabled, the caption
-// is "挂帐单结帐" and SettlingChargedBill is set.
+// is "挂帐单结帐" and SettlingChargedBill is set. A stored-value card pays the whole amount.
 void showChargedBill(const checkout::ChargedBill& bill);

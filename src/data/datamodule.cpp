@@ -4,6 +4,15 @@
 
 TzorvexDMForm* zorvexDMForm = nullptr;
 
+// A missing stock or alarm level counts as 0, as the rows' colours read them.
+const char* const TzorvexDMForm::kKcbjAllGoods =
+    "select [项目编码],[项目名称],[单位],[当前库存],[报警库存],[单位成本],[当前库存]*[单位成本] as [库存总额],"
+    "[项目类别] from [商品信息] where [进货标记]<>0 order by [项目编码], rowid";
+const char* const TzorvexDMForm::kKcbjAlarmOnly =
+    "select [项目编码],[项目名称],[单位],[当前库存],[报警库存],[单位成本],[当前库存]*[单位成本] as [库存总额],"
+    "[项目类别] from [商品信息] where [进货标记]<>0 and ifnull([当前库存],0)<=ifnull([报警库存],0) "
+    "order by [项目编码], rowid";
+
 TzorvexDMForm::TzorvexDMForm(QObject* parent) : QObject(parent)
 {
 }

@@ -189,6 +189,46 @@ public:
                                         "from [结帐清单] a join [商品信息] b on a.[消费项目]=b.[项目名称] "
                                         "where a.[入帐时间]>=:time1 and a.[入帐时间]<=:time2 and "
                                         "a.[消费项目]<>'场租费' order by a.[入帐时间], a.rowid"};
+    // ---- Reception: status, reservations, technicians, merge, queries ----
+    data::Dataset ADODS_jsgl{mainADOC, "select * from [技师] order by rowid"};
+    data::Dataset ADODS_listjs{mainADOC, "select [编号],[姓名],[当前状态] from [技师] order by [编号], rowid"};
+    data::Dataset ADODS_jspb{mainADOC, "select * from [技师排班] order by rowid"};
+    // ---- Goods, purchasing and stock ----
+    // The document being put together and the picker's pick list (read by position too).
+    data::Dataset ADODS_tmphd{mainADOC, "select * from [临时货单] order by rowid"};
+    data::Dataset ADODS_tmpxzhd{mainADOC, "select * from [临时新增货单] order by rowid"};
+    data::Query ADOQ_spkcxx{mainADOC, "select [数量] from [商品库存] where [项目编码]=:xmbm and [仓库名称]=:ckmc"};
+    // The goods a document can take.
+    data::Dataset ADODS_jhsp{mainADOC, "select [项目编码],[项目名称],[单位成本],[当前库存],[单位] from [商品信息] "
+                                       "where [进货标记]<>0 order by [项目编码], rowid"};
+    // Document headers of a period and lines of one document, lines of a period, one header.
+    data::Dataset ADOQ_djhz{mainADOC, "select * from [单据汇总] where [日期]>=:time1 and [日期]<=:time2 "
+                                      "order by [日期], [单号], rowid"};
+    data::Query ADOQ_djhzmx{mainADOC, "select [货单编号],[项目编码],[项目名称],[单位],[单价],[数量],[金额],[时间] "
+                                      "from [单据明细] where [货单编号]=:hdbh order by [项目编码], rowid"};
+    data::Query ADOQ_djmx{mainADOC, "select * from [单据明细] where [时间]>=:time1 and [时间]<=:time2 "
+                                    "order by [货单编号], [项目编码], rowid"};
+    data::Query ADOQ_djhzdh{mainADOC, "select * from [单据汇总] where [单号]=:dh"};
+    // Suppliers and a supplier's purchases and returns (transfers and write-offs are the centre's own).
+    data::Dataset ADODS_ghs{mainADOC, "select * from [供货商] order by [单位编号], rowid"};
+    data::Query ADOQ_djhzxx{mainADOC, "select * from [单据汇总] where [单位名称]=:dwmc and [类型] in ('进货','退货') "
+                                      "order by [登记时间] desc, rowid desc"};
+    data::Dataset ADODS_ckxx{mainADOC, "select * from [仓库信息] order by [仓库编号], rowid"};
+    // Current stock over all stores and in one store.
+    data::Query ADODS_spkc{
+        mainADOC, "select [项目编码],[项目名称],[单位],[当前库存],[单位成本],[当前库存]*[单位成本] as [库存总额],"
+                  "[项目类别] from [商品信息] where [进货标记]<>0 order by [项目编码], rowid"};
+    data::Query ADOQ_spkcck{
+        mainADOC, "select k.[项目编码] as [项目编码],g.[项目名称] as [项目名称],g.[单位] as [单位],"
+                  "k.[数量] as [当前库存],g.[单位成本] as [单位成本],k.[数量]*g.[单位成本] as [库存总额],"
+                  "g.[项目类别] as [项目类别] from [商品库存] k join [商品信息] g on g.[项目编码]=k.[项目编码] "
+                  "where k.[仓库名称]=:ckmc order by k.[项目编码], k.rowid"};
+    // The cost analysis work table.
+    data::Dataset ADODS_cbfx{mainADOC, "select * from [成本分析] order by [项目编码], rowid"};
+    // The stock alarm switches between its two statements.
+    static const char* const kKcbjAllGoods;
+    static const char* const kKcbjAlarmOnly;
+    data::Query ADODS_kcbj{mainADOC, kKcbjAllGoods};
 };
 
 extern TzorvexDMForm* zorvexDMForm;

@@ -17,9 +17,42 @@ const QList<SchemaStep>& schemaSteps()
         {3, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_gkxf_open_timed ON [顾客消费] ([结帐标志]) "
                            "WHERE [结帐标志]=0 AND [计费方式]<>'' AND "
                            "[计费方式] NOT IN ('预设单价','不计费','停止计费');")},
+        // The guest query selects registrations by their departure.
+        {4, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_gkkd_lksj ON [顾客开单] ([离店时间]);")},
+        // A document number is issued once: each registry and the document headers hold a number
+        // at most once. Numbers a file already holds twice are made unique first, so the file still
+        // opens: a registry's second copy of an issued number says nothing and goes; a second
+        // document under one number keeps its rows under the number with its rowid appended.
+        {5, QStringLiteral("DELETE FROM [进货单号] WHERE [单据号] IS NOT NULL AND rowid NOT IN "
+                           "(SELECT min(rowid) FROM [进货单号] GROUP BY [单据号]);"
+                           "DELETE FROM [退货单号] WHERE [单据号] IS NOT NULL AND rowid NOT IN "
+                           "(SELECT min(rowid) FROM [退货单号] GROUP BY [单据号]);"
+                           "DELETE FROM [调拨单号] WHERE [单据号] IS NOT NULL AND rowid NOT IN "
+                           "(SELECT min(rowid) FROM [调拨单号] GROUP BY [单据号]);"
+                           "DELETE FROM [损溢单号] WHERE [单据号] IS NOT NULL AND rowid NOT IN "
+                           "(SELECT min(rowid) FROM [损溢单号] GROUP BY [单据号]);"
+                           "UPDATE [单据汇总] SET [单号]=[单号]||'-'||rowid WHERE [单号] IS NOT NULL AND rowid NOT IN "
+                           "(SELECT min(rowid) FROM [单据汇总] GROUP BY [单号]);"
+                           "CREATE UNIQUE INDEX IF NOT EXISTS idx_jhdh_djh ON [进货单号] ([单据号]);"
+                           "CREATE UNIQUE INDEX IF NOT EXISTS idx_thdh_djh ON [退货单号] ([单据号]);"
+                           "CREATE UNIQUE INDEX IF NOT EXISTS idx_dbdh_djh ON [调拨单号] ([单据号]);"
+                           "CREATE UNIQUE INDEX IF NOT EXISTS idx_sydh_djh ON [损溢单号] ([单据号]);"
+                           "CREATE UNIQUE INDEX IF NOT EXISTS idx_djhz_dh_unique ON [单据汇总] ([单号]);"
+                           "DROP INDEX IF EXISTS idx_djhz_dh;")},
+        // The stock windows over three years of documents and settled lines: the headers of a
+        // period in their order, a supplier's documents newest first, an item's movements of a
+        // kind and period, and the cost analysis read from the index alone.
+        {6, QStringLiteral(
+                "CREATE INDEX IF NOT EXISTS idx_djhz_rq_dh ON [单据汇总] ([日期], [单号]);"
+                "DROP INDEX IF EXISTS idx_djhz_rq;"
+                "CREATE INDEX IF NOT EXISTS idx_djhz_dwmc_djsj ON [单据汇总] ([单位名称], [登记时间]);"
+                "DROP INDEX IF EXISTS idx_djhz_dwmc;"
+                "CREATE INDEX IF NOT EXISTS idx_djmx_xmbm_djlx_sj ON [单据明细] ([项目编码], [单据类型], [时间]);"
+                "CREATE INDEX IF NOT EXISTS idx_jzqd_rzsj_cost ON [结帐清单] "
+                "([入帐时间], [消费项目], [消费数量], [应收金额]);")},
         // The charged bills by member and the open bills by tag are read in that order from one
         // index each, so that no plan walks every bill ever settled to avoid a sort.
-        {4, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzd_jzzt_hybh ON [结帐单] ([结帐状态], [会员编号]);"
+        {7, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzd_jzzt_hybh ON [结帐单] ([结帐状态], [会员编号]);"
                            "CREATE INDEX IF NOT EXISTS idx_gkkd_jzbz_sph ON [顾客开单] ([结帐标志], [手牌号]);")},
     };
     return steps;

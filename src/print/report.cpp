@@ -190,6 +190,12 @@ Item& Item::wrap(bool on)
     return *this;
 }
 
+Item& Item::style(Qt::PenStyle value)
+{
+    penStyle = value;
+    return *this;
+}
+
 Item& Item::align(Qt::Alignment value)
 {
     alignment = value;
@@ -546,6 +552,7 @@ void Report::drawItem(QPainter& painter, const Item& item, const QPointF& origin
     painter.save();
     QPen pen(item.colour);
     pen.setWidthF(std::max(1.0, item.penMm * sx));
+    pen.setStyle(item.penStyle);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
 

@@ -133,6 +133,7 @@ struct Item
     bool framed = false; // a box around a text cell
     bool wordWrap = false;
     double penMm = 0.2; // rules, frames and boxes
+    Qt::PenStyle penStyle = Qt::SolidLine;
     QColor colour = Qt::black;
 
     // Tweaks that chain: label(...).font(14, true).boxed()
@@ -141,6 +142,7 @@ struct Item
     Item& wrap(bool on = true);
     Item& align(Qt::Alignment value);
     Item& pen(double mm);
+    Item& style(Qt::PenStyle value);
     Item& face(const QString& value);
 };
 

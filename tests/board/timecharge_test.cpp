@@ -323,6 +323,24 @@ TEST_F(TimedLines, HourlyLinesArePricedAndTheBillTotalled)
     EXPECT_DOUBLE_EQ(billTotal(), 110);
 }
 
+TEST_F(TimedLines, AMinuteThatMovesNoChargeWritesNothing)
+{
+    const qint64 room = addLine(QStringLiteral("101包间"), 30, at(0, "12:59:00"), QStringLiteral("钟点A"));
+    board::RechargeTimedLines(dm());
+    const auto changes = [&] { return scalar("select total_changes()").toLongLong(); };
+    const qint64 before = changes();
+    core::setNow(at(0, "14:01:00"));
+    board::RechargeTimedLines(dm());
+    EXPECT_EQ(changes(), before) << "the same charge a minute later writes no row";
+    EXPECT_DOUBLE_EQ(line(room).amount, 60);
+    EXPECT_DOUBLE_EQ(billTotal(), 60);
+    // A line changed behind the walk's back is still set right, and its total with it.
+    exec(QStringLiteral("update [顾客消费] set [消费金额]=1 where [编号]=%1").arg(room));
+    board::RechargeTimedLines(dm());
+    EXPECT_DOUBLE_EQ(line(room).amount, 60);
+    EXPECT_DOUBLE_EQ(billTotal(), 60);
+}
+
 TEST_F(TimedLines, ZeroUnitPriceTakesTheAmountAndTiesGoToEven)
 {
     addTariff(QStringLiteral("钟点B"), 60, 0.125, 60, QStringLiteral("按一个计费单位计费"));

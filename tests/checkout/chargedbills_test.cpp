@@ -5,10 +5,14 @@
 #include "checkout/chargedbills.h"
 #include "checkout/gzdjzform.h"
 #include "checkout/gzdreportform.h"
+#include "checkout/syjzform.h"
 #include "print/ruledtable.h"
 #include "ui/modal.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -182,26 +186,6 @@ TEST_F(ChargedReload, TheCardKindDecidesHowTheBillIsPaid)
     exec("delete from [手牌房间] where [编号]='A01'");
     EXPECT_DOUBLE_EQ(checkout::ReloadChargedBill(dm(), rowOf("ZD202601140001")).bill.figures.minimum, 0)
         << "a tag no longer on the board has no minimum";
-}
-
-TEST_F(ChargedReload, TheReloadedBillSettlesItsOwnRow)
-{
-    const checkout::ChargedBill c = checkout::ReloadChargedBill(dm(), rowOf("ZD202601140001"));
-    checkout::SettlementRequest r;
-    r.figures = c.bill.figures;
-    r.mode = c.mode();
-    r.memberNumber = c.memberNumber;
-    r.memberName = c.memberName;
-    r.cashier = "夜班";
-    r.settlingChargedBill = true;
-    r.chargedBillNumber = c.bill.number;
-    r.checkoutSource = c.bill.checkoutSource;
-    r.checkoutTag = c.bill.checkoutTag;
-    EXPECT_TRUE(checkout::IsStillCharged(dm(), "ZD202601140001"));
-    EXPECT_TRUE(checkout::SettleBill(dm(), r).chargedBillSettled);
-    EXPECT_FALSE(checkout::IsStillCharged(dm(), "ZD202601140001"));
-    EXPECT_EQ(scalar("select [实收金额]||' '||[现金]||' '||[结帐状态] from [结帐单]").toString(), "270.0 270.0 已结帐");
-    EXPECT_EQ(count("结帐清单"), 2) << "no line is written again";
 }
 
 class ChargedWindow : public test::CheckoutWindowTest
@@ -386,19 +370,84 @@ TEST_F(ChargedWindow, AManyPagedListPrintsEveryBillAndSumsInSql)
     EXPECT_EQ(foot.value(5), "4504.50");
 }
 
-TEST_F(ChargedWindow, SettlingReloadsTheCurrentBillForTheCashier)
+TEST_F(ChargedWindow, SettlingShowsTheBillInTheCashierWindowsChargedMode)
 {
+    exec("update [会员信息] set [会员卡类型]='储值卡',[储值卡余额]=500 where [会员编号]='M12'");
     open();
-    clickRow(0);
+    TsyjzForm* cashier = app::forms().syjzForm;
+    QStringList seen;
+    ui::ModalScript script([&](QDialog* d) {
+        if (d == cashier)
+            seen = QStringList{cashier->windowTitle(),
+                               cashier->Label17->text(),
+                               cashier->Label18->text(),
+                               cashier->Label20->text(),
+                               cashier->Label21->text(),
+                               cashier->Label22->text(),
+                               cashier->Label24->text(),
+                               cashier->Label25->text(),
+                               cashier->Label27->text(),
+                               cashier->Label8->text() + cashier->Label23->text(),
+                               cashier->Label14->text(),
+                               QString::number(cashier->CurrencyEdit1->value()),
+                               QString::number(cashier->CurrencyEdit2->value()) +
+                                   (cashier->CurrencyEdit2->isReadOnly() ? " read-only" : " editable"),
+                               cashier->Label28->text(),
+                               cashier->Edit1->text() + (cashier->Edit1->isEnabled() ? " enabled" : " disabled"),
+                               cashier->CheckBox2->isEnabled() ? "挂帐 enabled" : "挂帐 disabled",
+                               cashier->SettlingChargedBill ? "charged" : "not charged",
+                               cashier->CheckoutTagNo + " " + QString::number(cashier->CheckoutSource),
+                               cashier->Panel9->text(),
+                               QString::number(dm().ADODS_tmpjzd.recordCount())};
+        return int(QDialog::Rejected);
+    });
+    clickRow(0); // a discount card pays in cash
     window()->SpeedButton2Click();
     expectNoMessage();
-    EXPECT_EQ(column("select [消费项目] from [临时结帐单] order by rowid"), QStringList({"可乐", "足疗"}));
-    EXPECT_TRUE(dm().ADODS_tmpjzd.isOpen());
-    EXPECT_EQ(dm().ADODS_tmpjzd.recordCount(), 2);
+    EXPECT_EQ(script.shown(), QStringList{"syjzForm"});
+    EXPECT_EQ(seen, QStringList({"挂帐单结帐",
+                                 "ZD202601140002",
+                                 "A02",
+                                 "120.00",
+                                 "张12(折扣卡)",
+                                 "普通",
+                                 "无",
+                                 "120.00",
+                                 "0.00",
+                                 "当前积分：100",
+                                 "宾客支付：",
+                                 "120",
+                                 "0 editable",
+                                 "-120.00",
+                                 "M03 disabled",
+                                 "挂帐 disabled",
+                                 "charged",
+                                 "A02 1",
+                                 "A02  消费清单  合计：120.00",
+                                 "2"}));
 
-    clickRow(4);
+    clickRow(4); // a stored-value card pays the whole amount
     window()->DBGrid1DblClick();
-    EXPECT_EQ(column("select [手牌号]||' '||[消费项目] from [临时结帐单]"), QStringList{"A01 可乐"});
+    EXPECT_EQ(seen, QStringList({"挂帐单结帐",
+                                 "ZD202601140001",
+                                 "A01",
+                                 "300.00",
+                                 "王五(储值卡)",
+                                 "普通",
+                                 "无",
+                                 "270.00",
+                                 "30.00",
+                                 "卡内余额：500.00",
+                                 "扣除储值：",
+                                 "270",
+                                 "270 read-only",
+                                 "0.00",
+                                 "M12 disabled",
+                                 "挂帐 disabled",
+                                 "charged",
+                                 "A01 1",
+                                 "A01  消费清单  合计：300.00",
+                                 "1"}));
 }
 
 TEST_F(ChargedWindow, ASettledBillLeavesTheListTheSearchKept)
@@ -406,27 +455,31 @@ TEST_F(ChargedWindow, ASettledBillLeavesTheListTheSearchKept)
     open();
     search("M0");
     ASSERT_EQ(listed(), QStringList({"M03", "M04", "M05", "M06"}));
-    // The cashier window settles the first bill and has the list read again.
-    checkout::SettlementRequest r;
-    r.settlingChargedBill = true;
-    r.chargedBillNumber = "ZD202601140002";
-    r.figures.total = r.figures.toCollect = 120;
-    r.memberNumber = "M03";
-    r.memberName = "张12";
-    r.cashier = "夜班";
-    ASSERT_TRUE(ui::runAction(dm().mainADOC, [&] { checkout::SettleBill(dm(), r); }));
-    window()->ReopenLists();
-    EXPECT_EQ(listed(), QStringList({"M04", "M05", "M06"}));
-    EXPECT_EQ(lines(), QStringList{"ZD202601140003 可乐"});
+    TsyjzForm* cashier = app::forms().syjzForm;
+    bool settle = false;
+    ui::ModalScript script([&](QDialog* d) {
+        if (d == cashier && settle) {
+            cashier->CurrencyEdit2->setValue(cashier->CurrencyEdit1->value());
+            cashier->BitBtn1Click();
+        }
+        return d->result();
+    });
 
-    // A bill another cashier settled while it was listed leaves the list once the cashier
-    // window it was reloaded into closes.
-    r.chargedBillNumber = "ZD202601140003";
-    r.figures.total = r.figures.toCollect = 72;
-    ASSERT_TRUE(ui::runAction(dm().mainADOC, [&] { checkout::SettleBill(dm(), r); }));
-    EXPECT_EQ(listed().first(), "M04");
+    // Left without settling: the list stays as it was.
+    clickRow(1);
     window()->SpeedButton2Click();
-    EXPECT_EQ(listed(), QStringList({"M05", "M06"}));
+    EXPECT_EQ(listed(), QStringList({"M03", "M04", "M05", "M06"}));
+
+    settle = true;
+    clickRow(0);
+    window()->SpeedButton2Click();
+    EXPECT_EQ(test::texts(messages().take()), QStringList{"确定要结帐吗？"});
+    EXPECT_EQ(scalar("select [结帐状态]||' '||[现金]||' '||[收款人] from [结帐单] where [帐单号]='ZD202601140002'")
+                  .toString(),
+              "已结帐 120.0 超级用户");
+    EXPECT_EQ(listed(), QStringList({"M04", "M05", "M06"})) << "read again under the same search";
+    EXPECT_EQ(lines(), QStringList{"ZD202601140003 可乐"});
+    EXPECT_EQ(previews().size(), 1) << "the receipt";
 }
 
 TEST_F(ChargedWindow, NothingListedNothingHappens)
@@ -475,8 +528,10 @@ TEST_F(ChargedWindow, SettlingNeedsItsPermissionOnEveryWayIn)
     EXPECT_EQ(previews().size(), 1);
 
     logInAs("领班", {{"已挂帐单结帐", true}});
+    ui::ModalScript script([](QDialog*) { return int(QDialog::Rejected); });
     window()->SpeedButton2Click();
     expectNoMessage();
+    EXPECT_EQ(script.shown(), QStringList{"syjzForm"});
     EXPECT_EQ(column("select [消费项目] from [临时结帐单]"), QStringList{"可乐"});
 }
 

@@ -91,7 +91,7 @@ TEST_F(Chooser, TheMainWindowOffersItAfterRegistration)
     EXPECT_EQ(menus.at(menus.indexOf("收银结算") - 1), "来宾登记");
     EXPECT_EQ(f->N21->text(), "宾客结帐");
     EXPECT_EQ(f->N23->text(), "已挂帐单结帐");
-    EXPECT_EQ(f->CheckoutMenu->actions(), QList<QAction*>({f->N21, f->N23}));
+    EXPECT_EQ(f->CashierMenu->actions().mid(0, 3), QList<QAction*>({f->N21, f->N22, f->N23}));
 }
 
 TEST_F(Chooser, TheLauncherGroupsTheOpenTagsByBillInTagOrder)
@@ -248,6 +248,7 @@ TEST_F(Chooser, SettlingBuildsOneBillOfTheChosenTagsAndCloses)
         return result;
     });
     board()->ToolButton3Click();
+    EXPECT_EQ(script.shown(), QStringList({"jzspForm", "syjzForm"}));
     EXPECT_EQ(result, QDialog::Accepted) << "the chooser closes after the cashier window";
 
     // Tags of two bills, in tree order, in one scratch bill.

@@ -66,9 +66,12 @@ TEST_F(LaunchTest, TheHandTagBoardDispatchesByTheStoredState)
         QString message;
     };
     const QList<Case> cases = {
-        {"001", true, {"lbdjForm"}, {}}, {"001", false, {}, kRefusal}, {"002", true, {"xzydbkForm", "lbdjForm"}, {}},
-        {"002", false, {}, kRefusal},    {"003", false, {"zjxfForm"}, {}}, // the add-consumption window, open to every operator
-        {"004", false, {}, {}},                                  // the status window, ungated
+        {"001", true, {"lbdjForm"}, {}},
+        {"001", false, {}, kRefusal},
+        {"002", true, {"xzydbkForm", "lbdjForm"}, {}},
+        {"002", false, {}, kRefusal},
+        {"003", false, {"zjxfForm"}, {}}, // the add-consumption window, open to every operator
+        {"004", false, {"spztForm"}, {}}, // the status window, under its own gate
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -97,8 +100,8 @@ TEST_F(LaunchTest, TheRoomBoardDispatchesByTheStoredState)
         QString message;
     };
     const QList<Case> cases = {
-        {"V1", true, {"kfjForm"}, {}}, {"V1", false, {}, kRefusal}, {"V2", true, {"xzydbkForm", "kfjForm"}, {}},
-        {"V3", true, {"kfjForm"}, {}}, {"V4", false, {}, {}}, // the status window, ungated, and nothing after it
+        {"V1", true, {"kfjForm"}, {}}, {"V1", false, {}, kRefusal},     {"V2", true, {"xzydbkForm", "kfjForm"}, {}},
+        {"V3", true, {"kfjForm"}, {}}, {"V4", false, {"spztForm"}, {}}, // the status window, and nothing after it
     };
     int n = 0;
     for (const Case& c : cases) {

@@ -1,0 +1,71 @@
+#include "stock/costanalysis.h"
+
+#include "data/datamodule.h"
+#include "data/money.h"
+
+#include <sqlcipher/sqlite3.h>
+
+namespace stock {
+
+namespace {
+
+// The money rule of the program, for the statement to round with.
+void roundMoneyFunction(sqlite3_context* context, int, sqlite3_value** values)
+{
+    if (sqlite3_value_type(values[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    sqlite3_result_double(context, core::roundMoney(sqlite3_value_double(values[0])));
+}
+
+void registerRoundMoney(data::Connection& connection)
+{
+    const int rc =
+        sqlite3_create_function_v2(connection.handle(), "lanyue_round_money", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                   nullptr, roundMoneyFunction, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        connection.raise(rc, QStringLiteral("lanyue_round_money"));
+}
+
+} // namespace
+
+void ClearCostAnalysis(TzorvexDMForm& dm)
+{
+    data::Query q(dm.mainADOC, QStringLiteral("delete from [成本分析]"));
+    q.execSQL();
+}
+
+int RebuildCostAnalysis(TzorvexDMForm& dm, const QString& begin, const QString& end)
+{
+    registerRoundMoney(dm.mainADOC);
+    data::Transaction transaction(dm.mainADOC);
+    ClearCostAnalysis(dm);
+    // The lines are summed per name from the index over [入帐时间] alone; the one line of a name
+    // sold once is read back by its rowid for its price and discount. Each name leads to its first
+    // goods item, so each item gets at most one row.
+    data::Query build(
+        dm.mainADOC,
+        QStringLiteral(
+            "insert into [成本分析] ([项目类别],[项目编码],[项目名称],[单位],[单位成本],[平均售价],[销售数量],"
+            "[销售成本],[销售金额],[毛利],[进货标记]) "
+            "select g.[项目类别], g.[项目编码], s.[名称], g.[单位], g.[单位成本], "
+            "case when s.[行数]=1 then lanyue_round_money((select ifnull(l.[项目单价],0)*ifnull(l.[打折比例],0) "
+            "from [结帐清单] l where l.rowid=s.[行号])) "
+            "when s.[数量]<>0 then lanyue_round_money(s.[金额]/s.[数量]) else 0 end, "
+            "s.[数量], lanyue_round_money(s.[数量]*ifnull(g.[单位成本],0)), s.[金额], "
+            "lanyue_round_money(s.[金额]-s.[数量]*ifnull(g.[单位成本],0)), g.[进货标记] "
+            "from (select [消费项目] as [名称], count(*) as [行数], total([消费数量]) as [数量], "
+            "total([应收金额]) as [金额], max(rowid) as [行号] from [结帐清单] "
+            "where [入帐时间]>=:begintime and [入帐时间]<=:endtime and [消费项目] not in ('最低消费','最低消费补差') "
+            "group by [消费项目]) s "
+            "join [商品信息] g on g.rowid=(select min(rowid) from [商品信息] where [项目名称]=s.[名称]) "
+            "order by g.[项目编码]"));
+    build.bind(QStringLiteral("begintime"), begin);
+    build.bind(QStringLiteral("endtime"), end);
+    const int rows = build.execSQL();
+    transaction.commit();
+    return rows;
+}
+
+} // namespace stock
