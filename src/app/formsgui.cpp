@@ -24,6 +24,31 @@
 #include "board/mainform.h"
 #include "board/mrtxform.h"
 #include "board/txckform.h"
+#include "reports/bkxfmxform.h"
+#include "reports/bkxfmxreportform.h"
+#include "reports/cwzhglform.h"
+#include "reports/fwstccxform.h"
+#include "reports/fysrhzreportform.h"
+#include "reports/fysrmxreportform.h"
+#include "reports/fyszform.h"
+#include "reports/fyxmform.h"
+#include "reports/grxfmxreportform.h"
+#include "reports/jyqkreportform.h"
+#include "reports/jzdcxform.h"
+#include "reports/jzdcxreportform.h"
+#include "reports/ryybbreportform.h"
+#include "reports/skmxreportform.h"
+#include "reports/spxfhzreportform.h"
+#include "reports/spxfmxreportform.h"
+#include "reports/spxftjform.h"
+#include "reports/srszform.h"
+#include "reports/symxcxform.h"
+#include "reports/ygtcmxreportform.h"
+#include "reports/ygtctjreportform.h"
+#include "reports/ysyfhzreportform.h"
+#include "reports/yybbform.h"
+#include "reports/yycxform.h"
+#include "reports/yyybbreportform.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -67,7 +92,32 @@ void Forms::createAll()
     changemmForm = new TchangemmForm();
     yhfaForm = new TyhfaForm();
     txckForm = new TtxckForm();
+    grxfmxreportForm = new TgrxfmxreportForm();
+    yycxForm = new TyycxForm();
+    symxcxForm = new TsymxcxForm();
+    skmxreportForm = new TskmxreportForm();
+    bkxfmxreportForm = new TbkxfmxreportForm();
+    bkxfmxForm = new TbkxfmxForm();
+    jzdcxreportForm = new TjzdcxreportForm();
+    jzdcxForm = new TjzdcxForm();
+    fwstccxForm = new TfwstccxForm();
+    ygtctjreportForm = new TygtctjreportForm();
+    ygtcmxreportForm = new TygtcmxreportForm();
+    yybbForm = new TyybbForm();
+    yyybbreportForm = new TyyybbreportForm();
+    ryybbreportForm = new TryybbreportForm();
+    spxftjForm = new TspxftjForm();
+    spxfhzreportForm = new TspxfhzreportForm();
+    spxfmxreportForm = new TspxfmxreportForm();
     mrtxForm = new TmrtxForm();
+    cwzhglForm = new TcwzhglForm();
+    fyxmForm = new TfyxmForm();
+    fysrhzreportForm = new TfysrhzreportForm();
+    fysrmxreportForm = new TfysrmxreportForm();
+    fyszForm = new TfyszForm();
+    srszForm = new TsrszForm();
+    ysyfhzreportForm = new TysyfhzreportForm();
+    jyqkreportForm = new TjyqkreportForm();
     fwsdjForm = new TfwsdjForm();
     srfForm = new TsrfForm();
 }
@@ -76,7 +126,32 @@ void Forms::destroyAll()
 {
     delete srfForm;
     delete fwsdjForm;
+    delete jyqkreportForm;
+    delete ysyfhzreportForm;
+    delete srszForm;
+    delete fyszForm;
+    delete fysrmxreportForm;
+    delete fysrhzreportForm;
+    delete fyxmForm;
+    delete cwzhglForm;
     delete mrtxForm;
+    delete spxfmxreportForm;
+    delete spxfhzreportForm;
+    delete spxftjForm;
+    delete ryybbreportForm;
+    delete yyybbreportForm;
+    delete yybbForm;
+    delete ygtcmxreportForm;
+    delete ygtctjreportForm;
+    delete fwstccxForm;
+    delete jzdcxForm;
+    delete jzdcxreportForm;
+    delete bkxfmxForm;
+    delete bkxfmxreportForm;
+    delete skmxreportForm;
+    delete symxcxForm;
+    delete yycxForm;
+    delete grxfmxreportForm;
     delete txckForm;
     delete yhfaForm;
     delete changemmForm;

@@ -73,7 +73,9 @@ public:
 
     // ---- Controls ----
     QToolBar* ToolBar1 = nullptr;
-    QToolButton* ToolButton7 = nullptr; // 系统设置
+    QToolButton* ToolButton6 = nullptr;  // 营业查询
+    QToolButton* ToolButton10 = nullptr; // 财务管理
+    QToolButton* ToolButton7 = nullptr;  // 系统设置
     QLabel* ClockLabel = nullptr;
     QLabel* Label1 = nullptr; // information header
     QLabel* Label2 = nullptr;
@@ -150,6 +152,8 @@ public slots:
     void N50Click();
     void N51Click();
     void N53Click();
+    void ToolButton6Click();
+    void ToolButton10Click();
     void ToolButton7Click();
     void N5Click();
     void N6Click();

@@ -17,6 +17,11 @@ const QList<SchemaStep>& schemaSteps()
         {3, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_gkxf_open_timed ON [顾客消费] ([结帐标志]) "
                            "WHERE [结帐标志]=0 AND [计费方式]<>'' AND "
                            "[计费方式] NOT IN ('预设单价','不计费','停止计费');")},
+        // The business statement sums the takings of a range and of all time from the index alone.
+        {20, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzd_skrq_ssje ON [结帐单] ([收款日期], [实收金额]);")},
+        // The goods summary and the statement's cost read the lines of a period from the index alone.
+        {21, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzqd_rzsj_xfxm ON [结帐清单] "
+                            "([入帐时间], [消费项目], [消费数量], [应收金额]);")},
     };
     return steps;
 }

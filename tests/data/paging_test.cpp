@@ -212,7 +212,7 @@ TEST_F(UpgradeTest, AFileOfTheBaseVersionIsUpgradedWhenOpenedAndOnlyOnce)
     EXPECT_EQ(data::upgradeSchema(other.mainADOC), 0) << "a second run has nothing to do";
     // Every step is idempotent: run them all again over a file that has them.
     other.mainADOC.exec(QStringLiteral("pragma user_version = %1").arg(data::kBaseSchemaVersion));
-    EXPECT_EQ(data::upgradeSchema(other.mainADOC), data::latestSchemaVersion() - data::kBaseSchemaVersion);
+    EXPECT_EQ(data::upgradeSchema(other.mainADOC), int(data::schemaSteps().size()));
     EXPECT_EQ(data::schemaVersion(other.mainADOC), data::latestSchemaVersion());
     // The provisioned test file is at the latest version already.
     EXPECT_EQ(data::schemaVersion(dm().mainADOC), data::latestSchemaVersion());

@@ -1,0 +1,26 @@
+#include "reports/ysyfhzreportform.h"
+
+#include "reports/reportcolumns.h"
+
+TysyfhzreportForm::TysyfhzreportForm(QObject* parent)
+    : reports::ListReportForm(QStringLiteral("ysyfhzreportForm"), parent)
+{
+}
+
+print::RuledList TysyfhzreportForm::layout() const
+{
+    print::RuledList list;
+    list.title = QStringLiteral("应收应付汇总表");
+    list.leftLabel = QRLabel2;
+    list.rightLabel = QRLabel3;
+    list.caption = QStringLiteral("合计");
+    print::RuledColumn day = text("日期", 18);
+    day.kind = print::RuledColumn::Kind::Date;
+    print::RuledColumn unit = text("单位名称", 24);
+    unit.foot = QStringLiteral("--------");
+    print::RuledColumn note = text("备注信息", 34, "备注");
+    note.foot = QStringLiteral("------------------");
+    list.columns = {
+        day, unit, text("类型", 10), money("应付帐款"), money("已付帐款"), money("应收帐款"), money("已收帐款"), note};
+    return list;
+}
