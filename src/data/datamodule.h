@@ -154,12 +154,17 @@ public:
     data::Dataset ADODS_yyybb{mainADOC, "select * from [月营业报表] order by [结算日期], rowid"};
     // Source of the goods summary: the lines booked in a period, minimum charges left out, summed
     // per item; [无效数量] holds a quantity that is no number (the empty text for a missing one).
-    data::Query ADOQ_jzqdmx{mainADOC,
-                            "select [消费项目],TOTAL([消费数量]) as [销售数量],TOTAL([应收金额]) as [销售金额],"
-                            "max(case when typeof([消费数量]) in ('integer','real') then null "
-                            "else coalesce([消费数量],'') end) as [无效数量] from [结帐清单] "
-                            "where [入帐时间]>=:begintime and [入帐时间]<=:endtime and "
-                            "[消费项目] not in ('最低消费','最低消费补差') group by [消费项目] order by [消费项目]"};
+    // The lines are grouped by their exact names first, which sorts far faster than grouping them
+    // without regard to case; the few groups are then merged as the names compare ([项目]), each
+    // named by the first of its spellings.
+    data::Query ADOQ_jzqdmx{
+        mainADOC, "select min([项目] collate binary) as [消费项目],TOTAL([数量]) as [销售数量],"
+                  "TOTAL([金额]) as [销售金额],max([无效]) as [无效数量] from (select [消费项目] as [项目],"
+                  "TOTAL([消费数量]) as [数量],TOTAL([应收金额]) as [金额],max(case when typeof([消费数量]) "
+                  "in ('integer','real') then null else coalesce([消费数量],'') end) as [无效] from [结帐清单] "
+                  "where [入帐时间]>=:begintime and [入帐时间]<=:endtime and "
+                  "[消费项目] not in ('最低消费','最低消费补差') group by [消费项目] collate binary) "
+                  "group by [项目] order by [项目]"};
     data::Dataset ADODS_spxfhz{mainADOC, "select * from [商品消费汇总] where [销售数量]<>0 order by [消费项目], rowid"};
     data::Query ADOQ_spxfmx{mainADOC,
                             "select [消费项目],[项目单价],[打折比例],[消费数量],[应收金额],[入帐时间],[记帐人] "

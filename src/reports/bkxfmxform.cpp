@@ -168,7 +168,8 @@ void TbkxfmxForm::openDeparted()
     QList<data::Query::Condition> filter;
     const QString state = states.value(ComboBox2->currentIndex());
     if (!state.isEmpty())
-        filter.append({QStringLiteral("b.[结帐状态]"), data::Query::Condition::Equals, state});
+        // "+" keeps the planner on the period's index: a state holds most bills of all time.
+        filter.append({QStringLiteral("+b.[结帐状态]"), data::Query::Condition::Equals, state});
     const QString key = Edit2->text().trimmed();
     if (!key.isEmpty())
         filter.append({ComboBox3->currentIndex() == 1 ? QStringLiteral("l.[消费项目]") : QStringLiteral("l.[帐单号]"),

@@ -104,13 +104,16 @@ void RebuildBusinessSituation(TzorvexDMForm& dm, const QDate& d1, const QDate& d
     // The days d1..d2. Each settled line is costed once, at the first goods item of its name.
     const double s = sumOf(
         dm, QStringLiteral("select TOTAL([实收金额]) from [结帐单] where [收款日期]>=:d1 and [收款日期]<=:d2"), days);
-    const double c = sumOf(dm,
-                           QStringLiteral("select TOTAL(l.[消费数量]*g.[单位成本]) from [结帐清单] l "
-                                          "join [商品信息] g on g.rowid=(select min(x.rowid) from [商品信息] x where "
-                                          "x.[项目名称]=l.[消费项目]) where l.[入帐时间]>=:t1 and l.[入帐时间]<=:t2 "
-                                          "and l.[消费项目]<>'场租费'"),
-                           {{QStringLiteral("t1"), QDateTime(d1, QTime(0, 0, 0))},
-                            {QStringLiteral("t2"), QDateTime(d2, QTime(23, 59, 59))}});
+    // The quantities are summed per exact name first, then costed: the same sum, far fewer lookups.
+    const double c =
+        sumOf(dm,
+              QStringLiteral("select TOTAL(q.[数量]*g.[单位成本]) from (select [消费项目],"
+                             "TOTAL([消费数量]) as [数量] from [结帐清单] where [入帐时间]>=:t1 and "
+                             "[入帐时间]<=:t2 and [消费项目]<>'场租费' group by [消费项目] collate binary) q "
+                             "join [商品信息] g on g.rowid=(select min(x.rowid) from [商品信息] x where "
+                             "x.[项目名称]=q.[消费项目])"),
+              {{QStringLiteral("t1"), QDateTime(d1, QTime(0, 0, 0))},
+               {QStringLiteral("t2"), QDateTime(d2, QTime(23, 59, 59))}});
     const QString periodByKind =
         QStringLiteral("select TOTAL([金额]) from [费用收入] where [日期]>=:d1 and [日期]<=:d2 and [项目类型]=:lx");
     QVariantMap kindDays = days;

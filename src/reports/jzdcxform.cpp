@@ -109,7 +109,8 @@ void TjzdcxForm::SpeedButton2Click()
 void TjzdcxForm::showState(const QString& state)
 {
     data::Query& q = zorvexDMForm->ADOQ_jzdcx;
-    q.setFilter({{QStringLiteral("[结帐状态]"), data::Query::Condition::Equals, state}});
+    // "+" keeps the planner on the period's index: a state holds most bills of all time.
+    q.setFilter({{QStringLiteral("+[结帐状态]"), data::Query::Condition::Equals, state}});
     if (!q.isOpen())
         return;
     ui::guarded([&] {

@@ -22,7 +22,8 @@ void RebuildDailySummary(TzorvexDMForm& dm, const QVariant& from, const QVariant
     if (state.isEmpty())
         source.clearFilter();
     else
-        source.setFilter({{QStringLiteral("[结帐状态]"), data::Query::Condition::Equals, state}});
+        // "+" keeps the planner on the period's index: a state holds most bills of all time.
+        source.setFilter({{QStringLiteral("+[结帐状态]"), data::Query::Condition::Equals, state}});
     source.bind(QStringLiteral("time1"), from);
     source.bind(QStringLiteral("time2"), to);
     source.open();
@@ -58,7 +59,8 @@ void RebuildGoodsConsumptionSummary(TzorvexDMForm& dm, const QVariant& begin, co
     if (key.isEmpty())
         source.clearFilter();
     else
-        source.setFilter({{QStringLiteral("[消费项目]"), data::Query::Condition::Contains, key}});
+        // On the item names of the groups: the same items as a filter on the lines.
+        source.setFilter({{QStringLiteral("[项目]"), data::Query::Condition::Contains, key}});
     source.bind(QStringLiteral("begintime"), begin);
     source.bind(QStringLiteral("endtime"), end);
     source.open();

@@ -168,7 +168,8 @@ void TyybbForm::openDaily()
     if (state.isEmpty())
         bills.clearFilter();
     else
-        bills.setFilter({{QStringLiteral("[结帐状态]"), data::Query::Condition::Equals, state}});
+        // "+" keeps the planner on the period's index: a state holds most bills of all time.
+        bills.setFilter({{QStringLiteral("+[结帐状态]"), data::Query::Condition::Equals, state}});
     bills.bind(QStringLiteral("time1"), reports::boundOf(DateEdit1, MaskEdit1));
     bills.bind(QStringLiteral("time2"), reports::boundOf(DateEdit2, MaskEdit2));
     reports::openPaged(bills);

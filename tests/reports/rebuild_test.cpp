@@ -148,19 +148,23 @@ TEST_F(GoodsSummaryTest, ItemsByNameWithinTheBookingPeriod)
     addLine("ZD1", "最低消费补差", 1, 30, "2026-01-15 12:00:00");
     addLine("ZD1", "可乐", 1, 5, "2026-01-14 23:59:59");
     addLine("ZD1", "可乐", 1, 5, "2026-01-16 00:00:00");
+    // Names compare without regard to ASCII case, as item names always have.
+    addLine("ZD1", "Cola", 1, 3, "2026-01-15 12:00:00");
+    addLine("ZD1", "cola", 2, 6, "2026-01-15 12:00:00");
     // Settled today, booked yesterday: the booking time counts.
     addLine("ZD1", "雪碧", 1, 4, "2026-01-14 22:00:00", "2026-01-15 09:00:00");
 
     rebuild();
-    EXPECT_EQ(summary(),
-              QStringList({"100%果汁|2|8|16", "可乐|1|5|5", "可乐(赠)|1|0|0", "可乐(退)|-1|5|-5", "橙汁|1|8|8"}));
+    EXPECT_EQ(summary(), QStringList({"100%果汁|2|8|16", "Cola|3|3|9", "可乐|1|5|5", "可乐(赠)|1|0|0",
+                                      "可乐(退)|-1|5|-5", "橙汁|1|8|8"}));
     struct Case
     {
         const char* name;
         QStringList expected;
     };
-    for (const Case& c : {Case{"可乐", {"可乐|1|5|5", "可乐(赠)|1|0|0", "可乐(退)|-1|5|-5"}},
-                          Case{"%", {"100%果汁|2|8|16"}}, Case{"最低", {}}, Case{"_", {}}}) {
+    for (const Case& c :
+         {Case{"可乐", {"可乐|1|5|5", "可乐(赠)|1|0|0", "可乐(退)|-1|5|-5"}}, Case{"%", {"100%果汁|2|8|16"}},
+          Case{"cOL", {"Cola|3|3|9"}}, Case{"最低", {}}, Case{"_", {}}}) {
         rebuild(QString::fromUtf8(c.name));
         EXPECT_EQ(summary(), c.expected) << c.name;
     }

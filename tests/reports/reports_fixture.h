@@ -4,6 +4,14 @@
 
 #include <QStringList>
 
+#include <ostream>
+
+// Readable texts in the failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace test {
 
 // Rows of the tables the reports read, written as checkout, reception and the stock windows
