@@ -41,6 +41,30 @@ QString totalText(const RuledColumn& column, double total)
 }
 } // namespace
 
+RuledColumn textColumn(const QString& heading, double width, const QString& field)
+{
+    RuledColumn c;
+    c.heading = heading;
+    c.field = field;
+    c.width = width;
+    return c;
+}
+
+RuledColumn moneyColumn(const QString& heading, const QString& field, bool summed, double width)
+{
+    RuledColumn c = textColumn(heading, width, field);
+    c.kind = RuledColumn::Kind::Money;
+    c.summed = summed;
+    return c;
+}
+
+RuledColumn numberColumn(const QString& heading, const QString& field, double width)
+{
+    RuledColumn c = textColumn(heading, width, field);
+    c.kind = RuledColumn::Kind::Number;
+    return c;
+}
+
 QString cellText(const RuledColumn& column, const QString& value)
 {
     if (value.isEmpty())

@@ -46,6 +46,12 @@ struct RuledList
 std::shared_ptr<Report> ruledTable(const RuledList& list, std::shared_ptr<const RowSource> rows,
                                    const QHash<QString, double>& totals = {});
 
+// Column makers: heading, field (empty: the heading), relative width.
+RuledColumn textColumn(const QString& heading, double width, const QString& field = {});
+// Money shown "0.00", summed unless told otherwise.
+RuledColumn moneyColumn(const QString& heading, const QString& field = {}, bool summed = true, double width = 16);
+RuledColumn numberColumn(const QString& heading, const QString& field = {}, double width = 12);
+
 // A value as a ruled list prints it.
 QString cellText(const RuledColumn& column, const QString& value);
 

@@ -1,6 +1,6 @@
 #include "reports/fysrhzreportform.h"
 
-#include "reports/reportcolumns.h"
+#include "print/ruledtable.h"
 
 TfysrhzreportForm::TfysrhzreportForm(QObject* parent)
     : reports::ListReportForm(QStringLiteral("fysrhzreportForm"), parent)
@@ -14,7 +14,8 @@ print::RuledList TfysrhzreportForm::layout() const
     list.leftLabel = QRLabel2;
     list.rightLabel = QRLabel3;
     list.caption = QStringLiteral("金额合计：");
-    list.columns = {text("项目名称", 30), money("总金额"), text("项目类型", 16), text("附加说明", 40)};
+    list.columns = {print::textColumn("项目名称", 30), print::moneyColumn("总金额"), print::textColumn("项目类型", 16),
+                    print::textColumn("附加说明", 40)};
     for (print::RuledColumn& c : list.columns)
         c.foot.clear();
     return list;

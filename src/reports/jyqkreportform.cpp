@@ -1,6 +1,6 @@
 #include "reports/jyqkreportform.h"
 
-#include "reports/reportcolumns.h"
+#include "print/ruledtable.h"
 
 TjyqkreportForm::TjyqkreportForm(QObject* parent) : reports::ListReportForm(QStringLiteral("jyqkreportForm"), parent)
 {
@@ -13,6 +13,7 @@ print::RuledList TjyqkreportForm::layout() const
     list.leftLabel = QRLabel2;
     list.rightLabel = QRLabel3;
     list.summary = false;
-    list.columns = {text("项目名称", 40), number("发生金额(元)", {}, 30), number("累计金额(元)", {}, 30)};
+    list.columns = {print::textColumn("项目名称", 40), print::numberColumn("发生金额(元)", {}, 30),
+                    print::numberColumn("累计金额(元)", {}, 30)};
     return list;
 }

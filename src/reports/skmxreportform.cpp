@@ -1,6 +1,6 @@
 #include "reports/skmxreportform.h"
 
-#include "reports/reportcolumns.h"
+#include "print/ruledtable.h"
 
 TskmxreportForm::TskmxreportForm(QObject* parent) : reports::ListReportForm(QStringLiteral("skmxreportForm"), parent)
 {
@@ -14,8 +14,10 @@ print::RuledList TskmxreportForm::layout() const
     list.leftLabel = QRLabel2;
     list.rightLabel = QRLabel3;
     list.notes = {QRLabel4};
-    list.columns = {text("收款人", 16), money("消费金额"),    money("优惠金额"),    money("实收金额"),
-                    money("签单/抹零"), money("现金"),        money("储值卡"),      money("代金券"),
-                    money("信用卡"),    text("会员编号", 16), text("收款时间", 30), text("帐单号", 26)};
+    list.columns = {
+        print::textColumn("收款人", 16),   print::moneyColumn("消费金额"),    print::moneyColumn("优惠金额"),
+        print::moneyColumn("实收金额"),    print::moneyColumn("签单/抹零"),   print::moneyColumn("现金"),
+        print::moneyColumn("储值卡"),      print::moneyColumn("代金券"),      print::moneyColumn("信用卡"),
+        print::textColumn("会员编号", 16), print::textColumn("收款时间", 30), print::textColumn("帐单号", 26)};
     return list;
 }

@@ -1,6 +1,6 @@
 #include "reports/spxfhzreportform.h"
 
-#include "reports/reportcolumns.h"
+#include "print/ruledtable.h"
 
 TspxfhzreportForm::TspxfhzreportForm(QObject* parent)
     : reports::ListReportForm(QStringLiteral("spxfhzreportForm"), parent)
@@ -12,10 +12,10 @@ print::RuledList TspxfhzreportForm::layout() const
     print::RuledList list;
     list.title = QStringLiteral("商品消费汇总表");
     list.leftLabel = QRLabel2;
-    print::RuledColumn price = money("销售单价", {}, false);
+    print::RuledColumn price = print::moneyColumn("销售单价", {}, false);
     price.foot = QStringLiteral("--------");
-    print::RuledColumn quantity = number("销售数量");
+    print::RuledColumn quantity = print::numberColumn("销售数量");
     quantity.summed = true;
-    list.columns = {text("消费项目", 30), quantity, price, money("销售金额")};
+    list.columns = {print::textColumn("消费项目", 30), quantity, price, print::moneyColumn("销售金额")};
     return list;
 }

@@ -1,6 +1,6 @@
 #include "reports/ygtcmxreportform.h"
 
-#include "reports/reportcolumns.h"
+#include "print/ruledtable.h"
 
 TygtcmxreportForm::TygtcmxreportForm(QObject* parent)
     : reports::ListReportForm(QStringLiteral("ygtcmxreportForm"), parent)
@@ -11,7 +11,8 @@ print::RuledList TygtcmxreportForm::layout() const
 {
     print::RuledList list;
     list.title = QRLabel1;
-    list.columns = {text("服务时间", 30), text("服务项目", 24), text("提成类型", 18),
-                    money("消费总额"),    number("提成比例"),   money("提成金额")};
+    list.columns = {print::textColumn("服务时间", 30), print::textColumn("服务项目", 24),
+                    print::textColumn("提成类型", 18), print::moneyColumn("消费总额"),
+                    print::numberColumn("提成比例"),   print::moneyColumn("提成金额")};
     return list;
 }

@@ -1,6 +1,6 @@
 #include "reports/ygtctjreportform.h"
 
-#include "reports/reportcolumns.h"
+#include "print/ruledtable.h"
 
 TygtctjreportForm::TygtctjreportForm(QObject* parent)
     : reports::ListReportForm(QStringLiteral("ygtctjreportForm"), parent)
@@ -13,7 +13,8 @@ print::RuledList TygtctjreportForm::layout() const
     list.title = QStringLiteral("服务生提成统计表");
     list.leftLabel = QRLabel2;
     list.rightLabel = QRLabel6;
-    list.columns = {text("技师编号", 30), text("技师姓名", 30), money("提成金额", {}, true, 30)};
+    list.columns = {print::textColumn("技师编号", 30), print::textColumn("技师姓名", 30),
+                    print::moneyColumn("提成金额", {}, true, 30)};
     list.columns[1].foot.clear();
     return list;
 }

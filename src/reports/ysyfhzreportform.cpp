@@ -1,6 +1,6 @@
 #include "reports/ysyfhzreportform.h"
 
-#include "reports/reportcolumns.h"
+#include "print/ruledtable.h"
 
 TysyfhzreportForm::TysyfhzreportForm(QObject* parent)
     : reports::ListReportForm(QStringLiteral("ysyfhzreportForm"), parent)
@@ -14,13 +14,19 @@ print::RuledList TysyfhzreportForm::layout() const
     list.leftLabel = QRLabel2;
     list.rightLabel = QRLabel3;
     list.caption = QStringLiteral("合计");
-    print::RuledColumn day = text("日期", 18);
+    print::RuledColumn day = print::textColumn("日期", 18);
     day.kind = print::RuledColumn::Kind::Date;
-    print::RuledColumn unit = text("单位名称", 24);
+    print::RuledColumn unit = print::textColumn("单位名称", 24);
     unit.foot = QStringLiteral("--------");
-    print::RuledColumn note = text("备注信息", 34, "备注");
+    print::RuledColumn note = print::textColumn("备注信息", 34, "备注");
     note.foot = QStringLiteral("------------------");
-    list.columns = {
-        day, unit, text("类型", 10), money("应付帐款"), money("已付帐款"), money("应收帐款"), money("已收帐款"), note};
+    list.columns = {day,
+                    unit,
+                    print::textColumn("类型", 10),
+                    print::moneyColumn("应付帐款"),
+                    print::moneyColumn("已付帐款"),
+                    print::moneyColumn("应收帐款"),
+                    print::moneyColumn("已收帐款"),
+                    note};
     return list;
 }

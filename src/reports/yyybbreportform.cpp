@@ -1,6 +1,6 @@
 #include "reports/yyybbreportform.h"
 
-#include "reports/reportcolumns.h"
+#include "print/ruledtable.h"
 
 TyyybbreportForm::TyyybbreportForm(QObject* parent) : reports::ListReportForm(QStringLiteral("yyybbreportForm"), parent)
 {
@@ -12,9 +12,16 @@ print::RuledList TyyybbreportForm::layout() const
     list.title = QStringLiteral("月营业报表");
     list.leftLabel = QRLabel2;
     list.rightLabel = QRLabel3;
-    print::RuledColumn day = text("结算日期", 20);
+    print::RuledColumn day = print::textColumn("结算日期", 20);
     day.kind = print::RuledColumn::Kind::Date;
-    list.columns = {day,           money("消费金额"), money("优惠金额"), money("实收金额"), money("签单/抹零"),
-                    money("现金"), money("储值卡"),   money("代金券"),   money("信用卡")};
+    list.columns = {day,
+                    print::moneyColumn("消费金额"),
+                    print::moneyColumn("优惠金额"),
+                    print::moneyColumn("实收金额"),
+                    print::moneyColumn("签单/抹零"),
+                    print::moneyColumn("现金"),
+                    print::moneyColumn("储值卡"),
+                    print::moneyColumn("代金券"),
+                    print::moneyColumn("信用卡")};
     return list;
 }
