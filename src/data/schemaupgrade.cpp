@@ -50,6 +50,10 @@ const QList<SchemaStep>& schemaSteps()
                 "CREATE INDEX IF NOT EXISTS idx_djmx_xmbm_djlx_sj ON [单据明细] ([项目编码], [单据类型], [时间]);"
                 "CREATE INDEX IF NOT EXISTS idx_jzqd_rzsj_cost ON [结帐清单] "
                 "([入帐时间], [消费项目], [消费数量], [应收金额]);")},
+        // The business statement sums the takings of a range and of all time from the index alone.
+        // The daily takings read from the index alone (the goods summary and the statement's cost
+        // read theirs from the covering index of the settled lines of step 6).
+        {7, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzd_skrq_ssje ON [结帐单] ([收款日期], [实收金额]);")},
     };
     return steps;
 }
