@@ -1,5 +1,7 @@
 #include "reports/yycxform.h"
 
+#include "reception/lbxxcxform.h"
+
 #include "app/forms.h"
 #include "app/gate.h"
 #include "data/clock.h"
@@ -207,9 +209,8 @@ void TyycxForm::fcShapeBtn5Click()
 
 void TyycxForm::fcShapeBtn6Click()
 {
-    if (!CheckFunctionPermission(QStringLiteral("来宾信息查询")))
-        return;
-    // Opens the guest query TlbxxcxForm on the guests not yet settled; wired when that window exists.
+    // The guest query checks its own gate 来宾信息查询 and opens on the guests in the house.
+    reception::OpenGuestInformationQuery();
 }
 
 void TyycxForm::fcShapeBtn7Click()

@@ -34,7 +34,7 @@ const HubButton kButtons[] = {
     {"结帐单查询", &TyycxForm::fcShapeBtn3Click, "jzdcxForm"},
     {"服务生提成查询", &TyycxForm::fcShapeBtn4Click, "fwstccxForm"},
     {"商品消费统计", &TyycxForm::fcShapeBtn5Click, "spxftjForm"},
-    {"来宾信息查询", &TyycxForm::fcShapeBtn6Click, ""},
+    {"来宾信息查询", &TyycxForm::fcShapeBtn6Click, "lbxxcxForm"},
     {"营业报表", &TyycxForm::fcShapeBtn7Click, "yybbForm"},
     {"挂帐单查询", &TyycxForm::fcShapeBtn8Click, ""},
 };
