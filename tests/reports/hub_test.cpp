@@ -155,7 +155,7 @@ TEST_F(HubTest, ButtonsPresetTheirWindowsForToday)
     app::forms().symxcxForm->ComboBox2->setCurrentIndex(3);
     for (const HubButton& b : kButtons)
         (hub()->*b.click)();
-    EXPECT_EQ(shown, 6);
+    EXPECT_EQ(shown, 7); // all but the charged bills, which come with the checkout windows
 }
 
 TEST_F(HubTest, AFailedRebuildShowsTheErrorAndNotTheWindow)
