@@ -54,6 +54,31 @@
 #include "reception/yddjlrform.h"
 #include "reception/ydglform.h"
 #include "reception/zjxfform.h"
+#include "reports/bkxfmxform.h"
+#include "reports/bkxfmxreportform.h"
+#include "reports/cwzhglform.h"
+#include "reports/fwstccxform.h"
+#include "reports/fysrhzreportform.h"
+#include "reports/fysrmxreportform.h"
+#include "reports/fyszform.h"
+#include "reports/fyxmform.h"
+#include "reports/grxfmxreportform.h"
+#include "reports/jyqkreportform.h"
+#include "reports/jzdcxform.h"
+#include "reports/jzdcxreportform.h"
+#include "reports/ryybbreportform.h"
+#include "reports/skmxreportform.h"
+#include "reports/spxfhzreportform.h"
+#include "reports/spxfmxreportform.h"
+#include "reports/spxftjform.h"
+#include "reports/srszform.h"
+#include "reports/symxcxform.h"
+#include "reports/ygtcmxreportform.h"
+#include "reports/ygtctjreportform.h"
+#include "reports/ysyfhzreportform.h"
+#include "reports/yybbform.h"
+#include "reports/yycxform.h"
+#include "reports/yyybbreportform.h"
 #include "stock/bsbyform.h"
 #include "stock/cbfxform.h"
 #include "stock/cbfxreportform.h"
@@ -168,6 +193,31 @@ void Forms::createAll()
     ghsxxForm = new TghsxxForm();
     ckszsForm = new TckszsForm();
     ckszForm = new TckszForm();
+    grxfmxreportForm = new TgrxfmxreportForm();
+    yycxForm = new TyycxForm();
+    symxcxForm = new TsymxcxForm();
+    skmxreportForm = new TskmxreportForm();
+    bkxfmxreportForm = new TbkxfmxreportForm();
+    bkxfmxForm = new TbkxfmxForm();
+    jzdcxreportForm = new TjzdcxreportForm();
+    jzdcxForm = new TjzdcxForm();
+    fwstccxForm = new TfwstccxForm();
+    ygtctjreportForm = new TygtctjreportForm();
+    ygtcmxreportForm = new TygtcmxreportForm();
+    yybbForm = new TyybbForm();
+    yyybbreportForm = new TyyybbreportForm();
+    ryybbreportForm = new TryybbreportForm();
+    spxftjForm = new TspxftjForm();
+    spxfhzreportForm = new TspxfhzreportForm();
+    spxfmxreportForm = new TspxfmxreportForm();
+    cwzhglForm = new TcwzhglForm();
+    fyxmForm = new TfyxmForm();
+    fysrhzreportForm = new TfysrhzreportForm();
+    fysrmxreportForm = new TfysrmxreportForm();
+    fyszForm = new TfyszForm();
+    srszForm = new TsrszForm();
+    ysyfhzreportForm = new TysyfhzreportForm();
+    jyqkreportForm = new TjyqkreportForm();
     fwsdjForm = new TfwsdjForm();
     kdxxreportForm = new TkdxxreportForm();
     xzydbkForm = new TxzydbkForm();
@@ -233,6 +283,31 @@ void Forms::destroyAll()
     delete thspForm;
     delete jspbForm;
     delete fwsxxreportForm;
+    delete jyqkreportForm;
+    delete ysyfhzreportForm;
+    delete srszForm;
+    delete fyszForm;
+    delete fysrmxreportForm;
+    delete fysrhzreportForm;
+    delete fyxmForm;
+    delete cwzhglForm;
+    delete spxfmxreportForm;
+    delete spxfhzreportForm;
+    delete spxftjForm;
+    delete ryybbreportForm;
+    delete yyybbreportForm;
+    delete yybbForm;
+    delete ygtcmxreportForm;
+    delete ygtctjreportForm;
+    delete fwstccxForm;
+    delete jzdcxForm;
+    delete jzdcxreportForm;
+    delete bkxfmxForm;
+    delete bkxfmxreportForm;
+    delete skmxreportForm;
+    delete symxcxForm;
+    delete yycxForm;
+    delete grxfmxreportForm;
     delete txckForm;
     delete yhfaForm;
     delete changemmForm;

@@ -9,6 +9,7 @@
 #include "data/clock.h"
 #include "data/datamodule.h"
 #include "print/paintgridcell.h"
+#include "reports/reportspictures.h"
 #include "ui/datasetmodel.h"
 #include "ui/message.h"
 #include "ui/modal.h"
@@ -117,6 +118,21 @@ void TmainForm::createBoardControls()
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    auto toolButton = [this](const char* name, const QString& caption, const QPixmap& picture) {
+        auto* button = new QToolButton(ToolBar1);
+        button->setObjectName(QLatin1String(name));
+        button->setText(caption);
+        button->setIcon(QIcon(picture));
+        button->setIconSize(QSize(32, 32));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setAutoRaise(true);
+        ToolBar1->addWidget(button);
+        return button;
+    };
+    ToolButton6 = toolButton("ToolButton6", QStringLiteral("营业查询"), reports::queryPicture());
+    connect(ToolButton6, &QToolButton::clicked, this, &TmainForm::ToolButton6Click);
+    ToolButton10 = toolButton("ToolButton10", QStringLiteral("财务管理"), reports::financePicture());
+    connect(ToolButton10, &QToolButton::clicked, this, &TmainForm::ToolButton10Click);
     ToolButton7 = new QToolButton(ToolBar1);
     ToolButton7->setObjectName(QStringLiteral("ToolButton7"));
     ToolButton7->setText(QStringLiteral("系统设置"));

@@ -101,10 +101,12 @@ public:
 
     // ---- Controls ----
     QToolBar* ToolBar1 = nullptr;
-    QToolButton* ToolButton1 = nullptr; // 顾客开单
-    QToolButton* ToolButton3 = nullptr; // 宾客结帐
-    QToolButton* ToolButton9 = nullptr; // 商品管理
-    QToolButton* ToolButton7 = nullptr; // 系统设置
+    QToolButton* ToolButton1 = nullptr;  // 顾客开单
+    QToolButton* ToolButton3 = nullptr;  // 宾客结帐
+    QToolButton* ToolButton9 = nullptr;  // 商品管理
+    QToolButton* ToolButton7 = nullptr;  // 系统设置
+    QToolButton* ToolButton6 = nullptr;  // 营业查询
+    QToolButton* ToolButton10 = nullptr; // 财务管理
     QLabel* ClockLabel = nullptr;
     QLabel* Label1 = nullptr; // information header
     QLabel* Label2 = nullptr;
@@ -227,6 +229,8 @@ public slots:
     void ToolButton3Click();
     void N21Click();
     void N23Click();
+    void ToolButton6Click();
+    void ToolButton10Click();
     void ToolButton7Click();
     void N5Click();
     void N6Click();

@@ -139,7 +139,6 @@ public:
                             "where [结帐状态]='挂帐' order by [会员编号], rowid"};
     data::Query ADOQ_jzqdcx{mainADOC, "select * from [结帐清单] where [帐单号]=:zdh order by rowid"};
     data::Query ADOQ_gzxf{mainADOC, "select * from [结帐清单] where [帐单号]=:zdh order by rowid"};
-    data::Query ADOQ_grxfmx{mainADOC, "select * from [结帐清单] where [帐单号]=:zdh order by rowid"};
     data::Dataset ADODS_hyxx{mainADOC, "select * from [会员信息] order by [会员编号], rowid"};
     data::Query ADOQ_hybhxx{mainADOC, "select * from [会员信息] where [会员编号]=:hybh"};
     data::Dataset ADODS_tmpdhsp{mainADOC, "select * from [临时兑换商品] order by rowid"};
@@ -155,40 +154,8 @@ public:
     data::Query ADOQ_dhspjl{mainADOC, "select * from [兑换商品记录] where [兑换时间]>=:time1 and [兑换时间]<=:time2 "
                                       "order by [兑换时间], rowid"};
     data::Dataset ADODS_djq{mainADOC, "select * from [代金券] order by rowid"};
-    // Read by the reports, the handover and the stock windows.
-    data::Query ADOQ_jzd{mainADOC, "select * from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 "
-                                   "order by [收款时间], rowid"};
-    data::Query ADOQ_jzdcx{mainADOC,
-                           "select [帐单号],[手牌号],[押金] as [已收押金],[消费金额] as [应收金额],[实收金额],"
-                           "[进店时间],[收款时间] as [结算时间],[结帐状态] as [结算状态],[结帐备注] as [备注] "
-                           "from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 "
-                           "order by [帐单号], rowid"};
-    data::Query ADOQ_ryybb{mainADOC, "select [帐单号],[手牌号],[进店时间],[消费金额],[优惠金额],[实收金额],[签单/抹零],"
-                                     "[结帐状态],[现金],[储值卡],[代金券],[信用卡],[收款人],[收款时间] from [结帐单] "
-                                     "where [收款时间]>=:time1 and [收款时间]<=:time2 order by [收款时间], rowid"};
-    data::Query ADOQ_jzdskrq{mainADOC, "select * from [结帐单] where [收款日期]>=:time1 and [收款日期]<=:time2 "
-                                       "order by rowid"};
-    data::Query ADOQ_jyqkxssr{mainADOC, "select [收款日期] as [日期],[帐单号] as [项目名称],[实收金额] as [金额],"
-                                        "[收款人] as [经办人] from [结帐单] where [收款日期]>=:time1 and "
-                                        "[收款日期]<=:time2 order by [收款日期], rowid"};
     data::Query ADOQ_jzdjexx{mainADOC, "select sum([现金]),sum([储值卡]),sum([代金券]),sum([信用卡]),sum([签单/抹零]) "
                                        "from [结帐单] where [收款时间]>:sksj"};
-    data::Query ADOQ_ldxf{mainADOC, "select a.[帐单号],a.[手牌号],b.[结帐状态],a.[消费项目],a.[项目单价],a.[打折比例],"
-                                    "a.[消费数量],a.[应收金额],a.[入帐时间],a.[消费结束时间],a.[记帐人],a.[服务生] "
-                                    "from [结帐清单] a join [结帐单] b on a.[帐单号]=b.[帐单号] "
-                                    "where a.[消费结束时间]>=:time1 and a.[消费结束时间]<=:time2 "
-                                    "order by a.[消费结束时间], a.rowid"};
-    data::Query ADOQ_spxfmx{mainADOC,
-                            "select [消费项目],[项目单价],[打折比例],[消费数量],[应收金额],[入帐时间],[记帐人] "
-                            "from [结帐清单] where [入帐时间]>=:begintime and [入帐时间]<=:endtime and "
-                            "[消费项目]<>'最低消费' and [消费项目]<>'最低消费补差' order by rowid"};
-    data::Query ADOQ_jzqdmx{mainADOC, "select * from [结帐清单] where [入帐时间]>=:begintime and [入帐时间]<=:endtime "
-                                      "and [消费项目]<>'最低消费' and [消费项目]<>'最低消费补差' order by rowid"};
-    data::Query ADOQ_jyqkxscb{mainADOC, "select a.[入帐时间] as [日期],a.[消费项目] as [项目名称],"
-                                        "a.[消费数量]*b.[单位成本] as [金额],a.[记帐人] as [经办人] "
-                                        "from [结帐清单] a join [商品信息] b on a.[消费项目]=b.[项目名称] "
-                                        "where a.[入帐时间]>=:time1 and a.[入帐时间]<=:time2 and "
-                                        "a.[消费项目]<>'场租费' order by a.[入帐时间], a.rowid"};
     // ---- Reception: status, reservations, technicians, merge, queries ----
     data::Dataset ADODS_jsgl{mainADOC, "select * from [技师] order by rowid"};
     data::Dataset ADODS_listjs{mainADOC, "select [编号],[姓名],[当前状态] from [技师] order by [编号], rowid"};
@@ -229,6 +196,102 @@ public:
     static const char* const kKcbjAllGoods;
     static const char* const kKcbjAlarmOnly;
     data::Query ADODS_kcbj{mainADOC, kKcbjAllGoods};
+    // ---- Business queries, reports and finance ----
+    // Grids over growing tables are paged by their windows (their orders end with rowid); the
+    // rebuilds read grouped rows only: the sums come from SQL.
+    data::Query ADOQ_jzd{mainADOC, "select * from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 "
+                                   "order by [收款时间], rowid"};
+    data::Query ADOQ_jzdcx{mainADOC,
+                           "select [帐单号],[手牌号],[押金] as [已收押金],[消费金额] as [应收金额],[实收金额],"
+                           "[进店时间],[收款时间] as [结算时间],[结帐状态] as [结算状态],"
+                           "[结帐备注] as [备注] from [结帐单] where [收款时间]>=:time1 and "
+                           "[收款时间]<=:time2 order by [帐单号], rowid"};
+    // The settled lines of one bill (the personal consumption detail).
+    data::Query ADOQ_grxfmx{mainADOC, "select * from [结帐清单] where [帐单号]=:zdh order by rowid"};
+    data::Query ADOQ_ldxf{mainADOC, "select l.[帐单号] as [帐单号],l.[手牌号] as [手牌号],b.[结帐状态] as [结帐状态],"
+                                    "l.[消费项目] as [消费项目],l.[项目单价] as [项目单价],l.[打折比例] as [打折比例],"
+                                    "l.[消费数量] as [消费数量],l.[应收金额] as [应收金额],l.[入帐时间] as [入帐时间],"
+                                    "l.[消费结束时间] as [消费结束时间],l.[记帐人] as [记帐人],l.[服务生] as [服务生] "
+                                    "from [结帐清单] l join [结帐单] b on b.[帐单号]=l.[帐单号] "
+                                    "where l.[消费结束时间]>=:time1 and l.[消费结束时间]<=:time2 "
+                                    "order by l.[消费结束时间], l.rowid"};
+    data::Query ADOQ_ryybb{mainADOC, "select [帐单号],[手牌号],[进店时间],[消费金额],[优惠金额],[实收金额],[签单/抹零],"
+                                     "[结帐状态],[现金],[储值卡],[代金券],[信用卡],[收款人],[收款时间] from [结帐单] "
+                                     "where [收款时间]>=:time1 and [收款时间]<=:time2 order by [收款时间], rowid"};
+    // Source of the per-date report: the bills' eight amounts summed per settlement date.
+    data::Query ADOQ_jzdskrq{mainADOC,
+                             "select [收款日期],TOTAL([消费金额]) as [消费金额],TOTAL([优惠金额]) as [优惠金额],"
+                             "TOTAL([实收金额]) as [实收金额],TOTAL([签单/抹零]) as [签单/抹零],"
+                             "TOTAL([现金]) as [现金],TOTAL([储值卡]) as [储值卡],TOTAL([代金券]) as [代金券],"
+                             "TOTAL([信用卡]) as [信用卡] from [结帐单] where [收款日期]>=:time1 and "
+                             "[收款日期]<=:time2 group by [收款日期] order by [收款日期]"};
+    data::Dataset ADODS_yyybb{mainADOC, "select * from [月营业报表] order by [结算日期], rowid"};
+    // Source of the goods summary: the lines booked in a period, minimum charges left out, summed
+    // per item; [无效数量] holds a quantity that is no number (the empty text for a missing one).
+    // The lines are grouped by their exact names first, which sorts far faster than grouping them
+    // without regard to case; the few groups are then merged as the names compare ([项目]), each
+    // named by the first of its spellings.
+    data::Query ADOQ_jzqdmx{
+        mainADOC, "select min([项目] collate binary) as [消费项目],TOTAL([数量]) as [销售数量],"
+                  "TOTAL([金额]) as [销售金额],max([无效]) as [无效数量] from (select [消费项目] as [项目],"
+                  "TOTAL([消费数量]) as [数量],TOTAL([应收金额]) as [金额],max(case when typeof([消费数量]) "
+                  "in ('integer','real') then null else coalesce([消费数量],'') end) as [无效] from [结帐清单] "
+                  "where [入帐时间]>=:begintime and [入帐时间]<=:endtime and "
+                  "[消费项目] not in ('最低消费','最低消费补差') group by [消费项目] collate binary) "
+                  "group by [项目] order by [项目]"};
+    data::Dataset ADODS_spxfhz{mainADOC, "select * from [商品消费汇总] where [销售数量]<>0 order by [消费项目], rowid"};
+    data::Query ADOQ_spxfmx{mainADOC,
+                            "select [消费项目],[项目单价],[打折比例],[消费数量],[应收金额],[入帐时间],[记帐人] "
+                            "from [结帐清单] where [入帐时间]>=:begintime and [入帐时间]<=:endtime and "
+                            "[消费项目] not in ('最低消费','最低消费补差') order by [入帐时间], rowid"};
+    data::Dataset ADODS_fyxm{mainADOC, "select * from [费用项目] order by rowid"};
+    data::Dataset ADODS_srxm{mainADOC, "select * from [收入项目] order by rowid"};
+    data::Dataset ADODS_fysrhz{mainADOC, "select * from [费用收入汇总] order by rowid"};
+    // Source of the income and expense summary, and the holder of its record filter: the records
+    // of a range summed per name; type and note are those of the name's latest record ([日期],
+    // then rowid) under the same conditions. Names come latest first.
+    data::Query ADOQ_fysrxx{mainADOC,
+                            "select [项目名称],TOTAL([金额]) as [总金额],[项目类型],"
+                            "case when [项目类型]='费用' then coalesce((select t.[附加说明] from [费用项目] t where "
+                            "t.[类型名称]=[费用收入].[项目名称] order by t.rowid limit 1),'') else "
+                            "coalesce((select t.[附加说明] from [收入项目] t where t.[类型名称]=[费用收入].[项目名称] "
+                            "order by t.rowid limit 1),'') end as [附加说明],"
+                            "max([日期] || printf('%012d', rowid)) as [最近记录] from [费用收入] "
+                            "where [日期]>=:time1 and [日期]<=:time2 group by [项目名称] order by [最近记录] desc"};
+    data::Query ADOQ_fysrmx{mainADOC, "select [日期],[金额],[经办人],[操作员],[备注] from [费用收入] where "
+                                      "[日期]>=:time1 and [日期]<=:time2 and [项目名称]=:xmmc "
+                                      "order by [日期] desc, rowid desc"};
+    // The statement's lines, in the order they were written.
+    data::Dataset ADODS_jyqk{mainADOC, "select * from [经营情况] order by rowid"};
+    data::Query ADOQ_jyqkxssr{mainADOC, "select [收款日期] as [日期],[帐单号] as [项目名称],[实收金额] as [金额],"
+                                        "[收款人] as [经办人] from [结帐单] where [收款日期]>=:time1 and "
+                                        "[收款日期]<=:time2 order by [收款日期], rowid"};
+    data::Query ADOQ_jyqkqtsr{mainADOC, "select [日期],[项目名称],[金额],[经办人] from [费用收入] where [日期]>=:time1 "
+                                        "and [日期]<=:time2 and [项目类型]='收入' order by [日期], rowid"};
+    data::Query ADOQ_jyqkqtzc{mainADOC,
+                              "select [日期],[项目名称],-[金额] as [金额],[经办人] from [费用收入] where "
+                              "[日期]>=:time1 and [日期]<=:time2 and [项目类型]='费用' order by [日期], rowid"};
+    // Each line once, costed at the first goods item of its name.
+    data::Query ADOQ_jyqkxscb{mainADOC,
+                              "select l.[入帐时间] as [日期],l.[消费项目] as [项目名称],"
+                              "l.[消费数量]*g.[单位成本] as [金额],l.[记帐人] as [经办人] from [结帐清单] l "
+                              "join [商品信息] g on g.rowid=(select min(x.rowid) from [商品信息] x where "
+                              "x.[项目名称]=l.[消费项目]) where l.[入帐时间]>=:time1 and l.[入帐时间]<=:time2 and "
+                              "l.[消费项目]<>'场租费' order by l.[入帐时间], l.rowid"};
+    data::Query ADOQ_jyqkdxsr{mainADOC, "select [日期],[项目名称],[金额],[经办人] from [费用收入] where [日期]>=:time1 "
+                                        "and [日期]<=:time2 and [项目名称]=:xmmc order by [日期], rowid"};
+    data::Query ADOQ_jyqkdxzc{mainADOC,
+                              "select [日期],[项目名称],-[金额] as [金额],[经办人] from [费用收入] where "
+                              "[日期]>=:time1 and [日期]<=:time2 and [项目名称]=:xmmc order by [日期], rowid"};
+    data::Query ADOQ_ysyfhz{mainADOC,
+                            "select [单号],[日期],[单位名称],[类型],[应付帐款],[已付帐款],[应收帐款],[已收帐款],"
+                            "[备注] from [单据汇总] where [日期]>=:time1 and [日期]<=:time2 "
+                            "order by [日期] desc, rowid desc"};
+    data::Query ADOQ_ysyfmx{mainADOC,
+                            "select [货单编号],[项目编码],[项目名称],[单位],[单价],[数量],[金额] from [单据明细] "
+                            "where [货单编号]=:hdbh order by [项目编码], rowid"};
+    data::Dataset ADODS_ygtchz{mainADOC, "select * from [员工提成汇总] order by rowid"};
+    data::Dataset ADODS_ygtcmx{mainADOC, "select * from [员工提成明细] order by [服务时间], rowid"};
 };
 
 extern TzorvexDMForm* zorvexDMForm;

@@ -50,9 +50,13 @@ const QList<SchemaStep>& schemaSteps()
                 "CREATE INDEX IF NOT EXISTS idx_djmx_xmbm_djlx_sj ON [单据明细] ([项目编码], [单据类型], [时间]);"
                 "CREATE INDEX IF NOT EXISTS idx_jzqd_rzsj_cost ON [结帐清单] "
                 "([入帐时间], [消费项目], [消费数量], [应收金额]);")},
+        // The business statement sums the takings of a range and of all time from the index alone.
+        // The daily takings read from the index alone (the goods summary and the statement's cost
+        // read theirs from the covering index of the settled lines of step 6).
+        {7, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzd_skrq_ssje ON [结帐单] ([收款日期], [实收金额]);")},
         // The charged bills by member and the open bills by tag are read in that order from one
         // index each, so that no plan walks every bill ever settled to avoid a sort.
-        {7, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzd_jzzt_hybh ON [结帐单] ([结帐状态], [会员编号]);"
+        {8, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzd_jzzt_hybh ON [结帐单] ([结帐状态], [会员编号]);"
                            "CREATE INDEX IF NOT EXISTS idx_gkkd_jzbz_sph ON [顾客开单] ([结帐标志], [手牌号]);")},
     };
     return steps;

@@ -17,10 +17,10 @@ struct RuledColumn
         Date    // a date-time shown as its day
     };
     QString heading;
-    QString field; // the row source's column; empty: the heading
+    QString field;     // the row source's column; empty: the heading
     double width = 20; // relative: the columns share the page's width in proportion
     Kind kind = Kind::Text;
-    bool summed = false; // the summary shows the column's total
+    bool summed = false;                   // the summary shows the column's total
     QString foot = QStringLiteral("----"); // in the summary under a column that is not summed
 };
 
@@ -45,6 +45,12 @@ struct RuledList
 // database under the same conditions as the rows (by column field); a missing total prints 0.
 std::shared_ptr<Report> ruledTable(const RuledList& list, std::shared_ptr<const RowSource> rows,
                                    const QHash<QString, double>& totals = {});
+
+// Column makers: heading, field (empty: the heading), relative width.
+RuledColumn textColumn(const QString& heading, double width, const QString& field = {});
+// Money shown "0.00", summed unless told otherwise.
+RuledColumn moneyColumn(const QString& heading, const QString& field = {}, bool summed = true, double width = 16);
+RuledColumn numberColumn(const QString& heading, const QString& field = {}, double width = 12);
 
 // A value as a ruled list prints it.
 QString cellText(const RuledColumn& column, const QString& value);

@@ -7,6 +7,7 @@
 #include "checkout/gzdreportform.h"
 #include "checkout/syjzform.h"
 #include "print/ruledtable.h"
+#include "reports/yycxform.h"
 #include "ui/modal.h"
 
 #include <QCheckBox>
@@ -513,7 +514,8 @@ TEST_F(ChargedWindow, SettlingNeedsItsPermissionOnEveryWayIn)
     // The query hub opens the window behind its own 挂帐单查询; settling still asks.
     {
         ui::ModalScript script([](QDialog*) { return int(QDialog::Rejected); });
-        checkout::OpenChargedBillsWindow();
+        app::forms().yycxForm->fcShapeBtn8Click();
+        expectNoMessage();
         EXPECT_EQ(script.shown(), QStringList{"gzdjzForm"});
     }
     for (void (TgzdjzForm::*settle)() : {&TgzdjzForm::SpeedButton2Click, &TgzdjzForm::DBGrid1DblClick}) {

@@ -1,0 +1,108 @@
+#include "reports/rebuilds.h"
+
+#include "data/datamodule.h"
+#include "data/money.h"
+#include "reports/walk.h"
+
+#include <QHash>
+#include <QVector>
+
+namespace reports {
+
+double commissionOf(int kind, double price, double quantity, double discount, double rate)
+{
+    if (kind == 1)
+        return quantity * rate;
+    return price * quantity * discount * rate;
+}
+
+void RebuildCommissionSummary(TzorvexDMForm& dm, const QVariant& begin, const QVariant& end)
+{
+    data::Transaction transaction(dm.mainADOC);
+    data::Query(dm.mainADOC, QStringLiteral("delete from [员工提成汇总]")).execSQL();
+
+    struct Total
+    {
+        QString number;
+        QString name;
+        double amount = 0;
+    };
+    QVector<Total> totals; // in the order the technicians first appear
+    QHash<QString, int> index;
+    {
+        // Records in the order they were written; each total is rounded again after each record,
+        // as the running total always was.
+        StatementWalk walk(dm.mainADOC, dm.ADOQ_ygtchz.sql());
+        walk.bind(QStringLiteral("begintime"), begin);
+        walk.bind(QStringLiteral("endtime"), end);
+        const int number = walk.columnIndex(QStringLiteral("技师编号"));
+        const int name = walk.columnIndex(QStringLiteral("技师姓名"));
+        const int discount = walk.columnIndex(QStringLiteral("打折比例"));
+        const int rate = walk.columnIndex(QStringLiteral("提成比例"));
+        const int quantity = walk.columnIndex(QStringLiteral("数量"));
+        const int price = walk.columnIndex(QStringLiteral("消费金额"));
+        const int kind = walk.columnIndex(QStringLiteral("提成类别"));
+        while (walk.next()) {
+            const double commission = commissionOf(int(walk.value(kind).toLongLong()), walk.real(price),
+                                                   walk.real(quantity), walk.real(discount), walk.real(rate));
+            const QString no = walk.text(number);
+            // Numbers compare as the database compares them, without regard to ASCII case.
+            const QString key = no.toLower();
+            auto it = index.constFind(key);
+            if (it == index.constEnd()) {
+                index.insert(key, int(totals.size()));
+                totals.append({no, walk.text(name), core::roundMoney(commission)});
+            } else {
+                Total& t = totals[it.value()];
+                t.amount = core::roundMoney(t.amount + commission);
+            }
+        }
+    }
+
+    data::Query insert(dm.mainADOC, QStringLiteral("insert into [员工提成汇总] ([技师编号],[技师姓名],[提成金额]) "
+                                                   "values (:jsbh,:jsxm,:tcje)"));
+    for (const Total& t : totals) {
+        insert.bind(QStringLiteral("jsbh"), t.number);
+        insert.bind(QStringLiteral("jsxm"), t.name);
+        insert.bind(QStringLiteral("tcje"), t.amount);
+        insert.execSQL();
+    }
+    transaction.commit();
+}
+
+void RebuildCommissionDetail(TzorvexDMForm& dm, const QString& number, const QDateTime& begin, const QDateTime& end)
+{
+    data::Transaction transaction(dm.mainADOC);
+    data::Query(dm.mainADOC, QStringLiteral("delete from [员工提成明细]")).execSQL();
+
+    StatementWalk walk(dm.mainADOC, dm.ADOQ_ygtcmx.sql());
+    walk.bind(QStringLiteral("jsbh"), number);
+    walk.bind(QStringLiteral("begintime"), begin);
+    walk.bind(QStringLiteral("endtime"), end);
+    const int rate = walk.columnIndex(QStringLiteral("提成比例"));
+    const int discount = walk.columnIndex(QStringLiteral("打折比例"));
+    const int time = walk.columnIndex(QStringLiteral("服务时间"));
+    const int item = walk.columnIndex(QStringLiteral("服务项目"));
+    const int quantity = walk.columnIndex(QStringLiteral("数量"));
+    const int price = walk.columnIndex(QStringLiteral("消费金额"));
+    const int kind = walk.columnIndex(QStringLiteral("提成类别"));
+    data::Query insert(dm.mainADOC,
+                       QStringLiteral("insert into [员工提成明细] ([服务时间],[服务项目],[提成类型],[消费总额],"
+                                      "[提成比例],[提成金额]) values (:fwsj,:fwxm,:tclx,:xfze,:tcbl,:tcje)"));
+    while (walk.next()) {
+        const int k = int(walk.value(kind).toLongLong());
+        const double value = walk.real(price) * walk.real(quantity) * walk.real(discount);
+        const bool byAmount = k == 1;
+        insert.bind(QStringLiteral("fwsj"), walk.value(time));
+        insert.bind(QStringLiteral("fwxm"), walk.value(item));
+        insert.bind(QStringLiteral("tclx"), byAmount ? QStringLiteral("按金额提成") : QStringLiteral("按比例提成"));
+        insert.bind(QStringLiteral("xfze"), core::roundMoney(value));
+        insert.bind(QStringLiteral("tcbl"), byAmount ? 0.0 : walk.real(rate));
+        insert.bind(QStringLiteral("tcje"), core::roundMoney(commissionOf(k, walk.real(price), walk.real(quantity),
+                                                                          walk.real(discount), walk.real(rate))));
+        insert.execSQL();
+    }
+    transaction.commit();
+}
+
+} // namespace reports

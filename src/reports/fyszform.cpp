@@ -1,0 +1,5 @@
+#include "reports/fyszform.h"
+
+TfyszForm::TfyszForm(QWidget* parent) : reports::RecordDialog(false, QStringLiteral("fyszForm"), parent)
+{
+}

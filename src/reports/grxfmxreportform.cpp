@@ -1,0 +1,25 @@
+#include "reports/grxfmxreportform.h"
+
+#include "print/ruledtable.h"
+
+TgrxfmxreportForm::TgrxfmxreportForm(QObject* parent)
+    : reports::ListReportForm(QStringLiteral("grxfmxreportForm"), parent)
+{
+}
+
+print::RuledList TgrxfmxreportForm::layout() const
+{
+    print::RuledList list;
+    list.title = QStringLiteral("个人消费明细");
+    list.columns = {print::textColumn("项目名称", 22, "消费项目"),
+                    print::moneyColumn("单价", "项目单价", false),
+                    print::numberColumn("打折比", "打折比例"),
+                    print::numberColumn("数量", "消费数量"),
+                    print::moneyColumn("金额", "应收金额"),
+                    print::textColumn("消费时间", 30, "入帐时间"),
+                    print::textColumn("手牌号", 12),
+                    print::textColumn("服务生", 12),
+                    print::textColumn("记帐人", 12),
+                    print::textColumn("帐单号", 24)};
+    return list;
+}
