@@ -29,6 +29,9 @@
 #include "reception/lbdjform.h"
 #include "reception/xzydbkform.h"
 #include "reception/xfdjreportform.h"
+#include "reception/gktcform.h"
+#include "reception/xfzdform.h"
+#include "reception/xfzdreportform.h"
 #include "reception/xzjsform.h"
 #include "reception/zjxfform.h"
 #include "reception/btjsform.h"
@@ -117,6 +120,9 @@ void Forms::createAll()
     txckForm = new TtxckForm();
     zjxfForm = new TzjxfForm();
     xfdjreportForm = new TxfdjreportForm();
+    gktcForm = new TgktcForm();
+    xfzdForm = new TxfzdForm();
+    xfzdreportForm = new TxfzdreportForm();
     xzjsForm = new TxzjsForm();
     fwsxxreportForm = new TfwsxxreportForm();
     jspbForm = new TjspbForm();
@@ -199,6 +205,9 @@ void Forms::destroyAll()
     delete spglForm;
     delete mrtxForm;
     delete xzjsForm;
+    delete xfzdreportForm;
+    delete xfzdForm;
+    delete gktcForm;
     delete xfdjreportForm;
     delete zjxfForm;
     delete xfmxreportForm;

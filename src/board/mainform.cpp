@@ -62,6 +62,7 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
     createMenus();
     createBoardControls();
     createReceptionEntries();
+    createConsumptionEntries();
     createDeskLaunchers();
     createGoodsEntry();
 
