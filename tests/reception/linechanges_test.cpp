@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QTest>
 
 #include <functional>
 
@@ -599,6 +600,25 @@ TEST_F(LineChanges, OnOkTheSlipShowsTheLineAsItWasAfterTheMoveIsCommitted)
     EXPECT_EQ(count("顾客消费", QStringLiteral("[编号]=%1 and [手牌号]='001'").arg(next)), 1);
     for (QWidget* top : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<TVornPreview*>(top) && top->isVisible());
+}
+
+TEST_F(LineChanges, EnterInTheReturnAndTransferWindowsMovesOnInsteadOfConfirming)
+{
+    for (QDialog* d : std::initializer_list<QDialog*>{app::forms().gktcForm, app::forms().xfzdForm}) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        QWidget* first = d == app::forms().gktcForm ? static_cast<QWidget*>(app::forms().gktcForm->Edit1)
+                                                    : static_cast<QWidget*>(app::forms().xfzdForm->ComboBox1);
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        d->activateWindow();
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Return);
+        EXPECT_NE(d->focusWidget(), first);
+        EXPECT_EQ(d->focusWidget()->objectName(), "BitBtn1");
+        d->hide();
+    }
+    expectNoMessage();
+    EXPECT_EQ(count("顾客消费"), 0);
 }
 
 // ---- The launcher ----
