@@ -12,6 +12,7 @@
 #include "data/datamodule.h"
 #include "data/provision.h"
 #include "reception/consumption.h"
+#include "reception/linechanges.h"
 #include "reception/technicians.h"
 #include "reception/zjxfform.h"
 #include "ui/modal.h"
@@ -272,6 +273,62 @@ void BM_ReassignRoomAttendant(benchmark::State& state)
 }
 BENCHMARK(BM_ReassignRoomAttendant)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The first of today's open lines of tag t (three per tag, numbered after the settled ones).
+struct OpenLine
+{
+    qint64 id;
+    QString tag;
+    QString bill;
+    QString item;
+};
+OpenLine openLine(int i)
+{
+    const int t = i % 1000;
+    return {4400001 + 3 * t, QStringLiteral("%1").arg(t, 4, 10, QLatin1Char('0')),
+            QStringLiteral("KD20260115%1").arg(t + 1, 4, 10, QLatin1Char('0')),
+            QStringLiteral("商品%1").arg(3 * t % 5000, 4, 10, QLatin1Char('0'))};
+}
+
+void BM_ReturnLine(benchmark::State& state)
+{
+    timeAction(state, [](int i) {
+        const OpenLine line = openLine(i);
+        reception::LineReturn r;
+        r.bill = line.bill;
+        r.tag = line.tag;
+        r.item = line.item;
+        r.unitPrice = 10;
+        r.waiter = QStringLiteral("*");
+        r.billingMode = reception::BillingModeOfLine(*g_dm, line.id);
+        r.line = line.id;
+        r.quantity = 1;
+        r.operatorName = QStringLiteral("收银员");
+        // What the window reads before it shows, and the return itself.
+        reception::ReturnableQuantity(*g_dm, line.bill, line.tag, line.item);
+        reception::ReturnLine(*g_dm, r);
+    });
+}
+BENCHMARK(BM_ReturnLine)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_GiveLine(benchmark::State& state)
+{
+    timeAction(state, [](int i) {
+        const OpenLine line = openLine(i);
+        reception::giftRefusal(*g_dm, line.bill, line.tag, line.item, 1);
+        reception::GiveLine(*g_dm, line.id, QStringLiteral("收银员"));
+    });
+}
+BENCHMARK(BM_GiveLine)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_TransferLine(benchmark::State& state)
+{
+    timeAction(state, [](int i) {
+        const OpenLine line = openLine(i);
+        reception::TransferLine(*g_dm, line.id, line.bill, line.tag, openLine(i + 1).tag);
+    });
+}
+BENCHMARK(BM_TransferLine)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // What the commit of one addition adds on this machine's disk.
 void BM_AddGoodsLineWithCommit(benchmark::State& state)
 {
@@ -334,6 +391,13 @@ const Statement kStatements[] = {
     {"commission of a line", "select [技师编号] from [员工提成] where [服务项目]='R005包间' and [标记编号]=4400001 "
                              "order by rowid limit 1"},
     {"commission taken over", "update [员工提成] set [技师编号]='T002' where [标记编号]=4400001"},
+    {"returnable quantity", "select total([消费数量]) from [顾客消费] where [帐单号]='KD202601150006' and "
+                            "[手牌号]='0005' and ([消费项目]='商品0015' or [消费项目]='商品0015(退)')"},
+    {"return of a line", "select 1 from [顾客消费] where [帐单号]='KD202601150006' and [手牌号]='0005' and "
+                         "[消费项目]='商品0015(退)' limit 1"},
+    {"line by number", "select [计费方式] from [顾客消费] where [编号]=4400016"},
+    {"commission returned", "update [员工提成] set [数量]=max([数量]-1,0) where [标记编号]=4400016"},
+    {"line moved", "update [顾客消费] set [帐单号]='KD202601150007',[手牌号]='0006' where [编号]=4400016"},
     {"item by code", "select [项目类别],[计费方式] from [商品信息] where [项目编码]='G0005' order by rowid"},
     {"room type", "select [最低消费],[免浴资] from [房间类型] where [项目名称]='房型5' and [项目性质]='包间' "
                   "order by rowid"},

@@ -32,6 +32,9 @@
 #include "checkout/jzspform.h"
 #include "checkout/lhjzform.h"
 #include "checkout/syjzform.h"
+#include "reception/gktcform.h"
+#include "reception/xfzdform.h"
+#include "reception/xfzdreportform.h"
 #include "reception/btjsform.h"
 #include "reception/fwsxxreportform.h"
 #include "reception/jsglform.h"
@@ -150,6 +153,9 @@ void Forms::createAll()
     txckForm = new TtxckForm();
     zjxfForm = new TzjxfForm();
     xfdjreportForm = new TxfdjreportForm();
+    gktcForm = new TgktcForm();
+    xfzdForm = new TxfzdForm();
+    xfzdreportForm = new TxfzdreportForm();
     xzjsForm = new TxzjsForm();
     fwsxxreportForm = new TfwsxxreportForm();
     jspbForm = new TjspbForm();
@@ -273,6 +279,9 @@ void Forms::destroyAll()
     delete hymmForm;
     delete syjzForm;
     delete xzjsForm;
+    delete xfzdreportForm;
+    delete xfzdForm;
+    delete gktcForm;
     delete xfdjreportForm;
     delete zjxfForm;
     delete xfmxreportForm;

@@ -59,7 +59,8 @@ void TmainForm::createCheckoutEntries()
     N27 = new QAction(QStringLiteral("宾客结帐"), PopupMenu1);
     N27->setObjectName(QStringLiteral("N27"));
     const QList<QAction*> items = PopupMenu1->actions();
-    const qsizetype afterOpening = items.indexOf(N25) + 1;
+    // 宾客结帐 follows 顾客开单 and 增加消费.
+    const qsizetype afterOpening = qMax(items.indexOf(N25), items.indexOf(N26)) + 1;
     PopupMenu1->insertAction(afterOpening > 0 && afterOpening < items.size() ? items.at(afterOpening) : nullptr, N27);
     connect(N27, &QAction::triggered, this, &TmainForm::N27Click);
     N34 = PopupMenu1->addAction(QStringLiteral("分拆结帐"));

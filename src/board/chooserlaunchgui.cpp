@@ -38,11 +38,12 @@ void TmainForm::createChooserEntries()
     ToolButton3->setIconSize(QSize(32, 32));
     ToolButton3->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ToolButton3->setAutoRaise(true);
-    // Right after 顾客开单.
+    // After 增加消费 (or 顾客开单 while that is missing).
+    QToolButton* previous = ToolButton4 ? ToolButton4 : ToolButton1;
     const QList<QAction*> bar = ToolBar1->actions();
     int after = -1;
     for (int i = 0; i < bar.size(); ++i)
-        if (ToolBar1->widgetForAction(bar[i]) == ToolButton1)
+        if (ToolBar1->widgetForAction(bar[i]) == previous)
             after = i;
     if (after >= 0 && after + 1 < bar.size())
         ToolBar1->insertWidget(bar[after + 1], ToolButton3);

@@ -63,6 +63,7 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
     createMenus();
     createBoardControls();
     createReceptionEntries();
+    createConsumptionEntries();
     createDeskLaunchers();
     createGoodsEntry();
     createCheckoutEntries();

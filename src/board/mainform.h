@@ -102,6 +102,7 @@ public:
     // ---- Controls ----
     QToolBar* ToolBar1 = nullptr;
     QToolButton* ToolButton1 = nullptr;  // 顾客开单
+    QToolButton* ToolButton4 = nullptr;  // 增加消费
     QToolButton* ToolButton3 = nullptr;  // 宾客结帐
     QToolButton* ToolButton9 = nullptr;  // 商品管理
     QToolButton* ToolButton7 = nullptr;  // 系统设置
@@ -164,6 +165,7 @@ public:
     QMenu* N4 = nullptr;    // 来宾登记
     QAction* N16 = nullptr; // 顾客开单
     QAction* N25 = nullptr; // PopupMenu1: 顾客开单
+    QAction* N26 = nullptr; // PopupMenu1: 增加消费
     QAction* N35 = nullptr; // PopupMenu2: 开房间
     QAction* N27 = nullptr; // PopupMenu1: 宾客结帐
     QAction* N34 = nullptr; // PopupMenu1: 分拆结帐
@@ -222,6 +224,8 @@ public slots:
     void ToolButton1Click();
     void N16Click();
     void N25Click();
+    void ToolButton4Click();
+    void N26Click();
     void N35Click();
     void ToolButton9Click();
     void N27Click();
@@ -278,6 +282,8 @@ private:
     void createMenus();
     void createBoardControls();
     void createReceptionEntries();
+    // The tool button and pop-up item 增加消费.
+    void createConsumptionEntries();
     // The menu items, pop-up items and tool buttons of the front-desk launchers.
     void createDeskLaunchers();
     void fillStatusWindow(const QString& number);

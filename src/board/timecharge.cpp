@@ -298,12 +298,6 @@ private:
     data::Query m_update;
 };
 
-bool isTimeBilled(const QString& method)
-{
-    return !method.isEmpty() && method != QStringLiteral("预设单价") && method != QStringLiteral("不计费") &&
-           method != QStringLiteral("停止计费");
-}
-
 // The line's key into [手牌房间]: the hand tag for "包间费", else the room number in the name.
 QString lineKey(const QString& item, const QString& tag)
 {
@@ -315,6 +309,12 @@ QString lineKey(const QString& item, const QString& tag)
 }
 
 } // namespace
+
+bool isTimeBilled(const QString& method)
+{
+    return !method.isEmpty() && method != QStringLiteral("预设单价") && method != QStringLiteral("不计费") &&
+           method != QStringLiteral("停止计费");
+}
 
 QString openTimedLinesSql()
 {

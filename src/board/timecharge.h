@@ -68,6 +68,9 @@ double WholeDayCharge(TzorvexDMForm& dm, const QDateTime& start, double dayPrice
 // or start is unreadable; the line's amount is then to be left unchanged.
 std::optional<double> TimeCharge(TzorvexDMForm& dm, const QString& key, const QString& tariffName,
                                  const QDateTime& start, qint64 lineNumber);
+// Whether the repricing charges a line of that [计费方式] by time: any mode but empty text,
+// "预设单价", "不计费" and "停止计费".
+bool isTimeBilled(const QString& method);
 // The statement by which a repricing finds its lines: the unsettled ones whose [计费方式] is time
 // billing, in table order, through an index.
 QString openTimedLinesSql();

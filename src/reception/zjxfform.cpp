@@ -9,8 +9,11 @@
 #include "data/money.h"
 #include "print/paintgridcell.h"
 #include "reception/consumption.h"
+#include "reception/gktcform.h"
+#include "reception/linechanges.h"
 #include "reception/search.h"
 #include "reception/xfdjreportform.h"
+#include "reception/xfzdform.h"
 #include "reception/xzjsform.h"
 #include "ui/datasetmodel.h"
 #include "ui/message.h"
@@ -96,9 +99,6 @@ TzjxfForm::TzjxfForm(QWidget* parent) : QDialog(parent)
     BitBtn5 = admin::button(this, QStringLiteral("BitBtn5"), QStringLiteral("转单"));
     BitBtn4 = admin::button(this, QStringLiteral("BitBtn4"), QStringLiteral("打印"));
     BitBtn6 = admin::button(this, QStringLiteral("BitBtn6"), QStringLiteral("退出"));
-    // Returns, gifts and transfers come with their own windows.
-    for (QPushButton* b : {BitBtn2, BitBtn3, BitBtn5})
-        b->setEnabled(false);
     for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn5, BitBtn4, BitBtn6})
         buttons->addWidget(b);
     right->addLayout(buttons);
@@ -128,6 +128,9 @@ TzjxfForm::TzjxfForm(QWidget* parent) : QDialog(parent)
     TreeView1->viewport()->installEventFilter(this);
     connect(BitBtn7, &QPushButton::clicked, this, &TzjxfForm::BitBtn7Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TzjxfForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TzjxfForm::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TzjxfForm::BitBtn3Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &TzjxfForm::BitBtn5Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TzjxfForm::BitBtn4Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TzjxfForm::BitBtn6Click);
     FormCreate();
@@ -349,6 +352,114 @@ void TzjxfForm::BitBtn7Click()
     if (main && main->BoardMode == 2 && !result.occupiedRoom.isEmpty())
         main->SetBoardItemState(result.occupiedRoom, 1);
     ReopenLines();
+}
+
+namespace {
+
+// The line selected in the tag's grid; false when the grid shows none.
+struct SelectedLine
+{
+    qint64 id = 0;
+    QString tag;
+    QString item;
+    double unitPrice = 0;
+    double quantity = 0;
+    double amount = 0;
+    QString waiter;
+};
+
+bool selectedLine(SelectedLine& line)
+{
+    const data::Query& lines = zorvexDMForm->ADOQ_gkxf;
+    if (!lines.isOpen() || lines.isEmpty() || !lines.hasRow())
+        return false;
+    line.id = lines.integer(QStringLiteral("编号"));
+    line.tag = lines.text(QStringLiteral("手牌号"));
+    line.item = lines.text(QStringLiteral("消费项目"));
+    line.unitPrice = lines.real(QStringLiteral("单价"));
+    line.quantity = lines.real(QStringLiteral("数量"));
+    line.amount = lines.real(QStringLiteral("金额"));
+    line.waiter = lines.text(QStringLiteral("服务生"));
+    return true;
+}
+
+} // namespace
+
+void TzjxfForm::BitBtn2Click()
+{
+    SelectedLine line;
+    if (!selectedLine(line))
+        return;
+    if (reception::isUnchangeableLine(line.item)) {
+        ui::warning(reception::kCannotReturn);
+        return;
+    }
+    // A return line, or a line of nothing: there is nothing to return.
+    if (line.quantity <= 0)
+        return;
+    TgktcForm* window = app::forms().gktcForm;
+    if (!window)
+        return;
+    TzorvexDMForm& dm = *zorvexDMForm;
+    window->Edit1->setText(QStringLiteral("1"));
+    window->BillNo = BillNo;
+    window->HandTagNo = line.tag;
+    window->UnitPrice = line.unitPrice;
+    window->Waiter = line.waiter;
+    window->LineId = line.id;
+    window->ItemName = line.item;
+    if (!ui::guarded([&] {
+            window->BillingMode = reception::BillingModeOfLine(dm, line.id);
+            window->ReturnableQty = reception::ReturnableQuantity(dm, BillNo, line.tag, line.item);
+        }))
+        return;
+    window->Label3->setText(QStringLiteral("可退数量：") + core::formatMoney(window->ReturnableQty));
+    ui::showModal(window);
+}
+
+void TzjxfForm::BitBtn3Click()
+{
+    SelectedLine line;
+    if (!selectedLine(line))
+        return;
+    TzorvexDMForm& dm = *zorvexDMForm;
+    reception::GiftRefusal refusal;
+    if (!ui::guarded([&] { refusal = reception::giftRefusal(dm, BillNo, line.tag, line.item, line.quantity); }))
+        return;
+    if (!refusal.text.isEmpty()) {
+        ui::message(refusal.text, ui::kHintCaption, refusal.error ? QMessageBox::Critical : QMessageBox::Warning);
+        return;
+    }
+    if (!ui::confirm(reception::kGiveQuestion))
+        return;
+    if (!ui::runAction(dm.mainADOC, [&] { reception::GiveLine(dm, line.id, currentOperator()); }))
+        return;
+    ReopenLines();
+}
+
+void TzjxfForm::BitBtn5Click()
+{
+    SelectedLine line;
+    if (!selectedLine(line))
+        return;
+    if (reception::isUnchangeableLine(line.item)) {
+        ui::warning(reception::kCannotTransfer);
+        return;
+    }
+    if (line.item.contains(reception::kReturnSuffix)) {
+        ui::warning(reception::kReturnedNotTransferable);
+        return;
+    }
+    TxfzdForm* window = app::forms().xfzdForm;
+    if (!window)
+        return;
+    window->FillTargets();
+    window->Label5->setText(line.tag);
+    window->Label6->setText(line.item);
+    window->Label7->setText(core::formatMoney(line.amount));
+    window->BillNo = BillNo;
+    window->LineId = line.id;
+    ui::showModal(window);
 }
 
 void TzjxfForm::BitBtn4Click()

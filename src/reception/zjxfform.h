@@ -12,8 +12,9 @@ class QTableView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// 增加消费: books goods, services and rooms on the open bill of an occupied hand tag and prints
-// what was booked during this opening as the consumption slip.
+// 增加消费: books goods, services and rooms on the open bill of an occupied hand tag, returns,
+// gives or transfers its lines, and prints what was booked during this opening as the
+// consumption slip.
 class TzjxfForm : public QDialog
 {
     Q_OBJECT
@@ -37,9 +38,9 @@ public:
     QLabel* Panel4;
     QTableView* DBGrid2; // the tag's lines on this bill
     QPushButton* BitBtn1;
-    QPushButton* BitBtn2; // 退单, 赠单, 转单: not available yet
-    QPushButton* BitBtn3;
-    QPushButton* BitBtn5;
+    QPushButton* BitBtn2; // 退单
+    QPushButton* BitBtn3; // 赠单
+    QPushButton* BitBtn5; // 转单
     QPushButton* BitBtn4; // 打印
     QPushButton* BitBtn6; // 退出
 
@@ -69,6 +70,9 @@ public slots:
     void DBGrid1DblClick();
     void BitBtn7Click();
     void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn5Click();
     void BitBtn4Click();
     void BitBtn6Click();
     void FormClose();

@@ -73,15 +73,14 @@ protected:
     }
 };
 
-TEST_F(Chooser, TheMainWindowOffersItAfterRegistration)
+TEST_F(Chooser, TheToolBarAndTheCashierMenuOfferIt)
 {
     TmainForm* f = board();
     QStringList buttons;
     for (QAction* a : f->ToolBar1->actions())
         if (QWidget* w = f->ToolBar1->widgetForAction(a))
             buttons << w->objectName();
-    ASSERT_GE(buttons.indexOf("ToolButton3"), 1);
-    EXPECT_EQ(buttons.at(buttons.indexOf("ToolButton3") - 1), "ToolButton1");
+    EXPECT_EQ(buttons.mid(0, 3), QStringList({"ToolButton1", "ToolButton4", "ToolButton3"}));
     EXPECT_EQ(f->ToolButton3->text(), "宾客结帐");
 
     QStringList menus;

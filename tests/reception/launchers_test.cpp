@@ -85,6 +85,10 @@ TEST_F(LaunchersTest, EachLauncherChecksGateModeSelectionAndStoredStateInThatOrd
         {"N38", &TmainForm::N38Click, nullptr, nullptr, nullptr, "请选择手牌后查看消费明细！", true},
         {"N40", &TmainForm::N40Click, nullptr, nullptr, nullptr, "请选择手牌后换服务生！", true},
         {"N36", &TmainForm::N36Click, nullptr, nullptr, nullptr, "请选择手牌后退房间！", true},
+        {"ToolButton4", &TmainForm::ToolButton4Click, nullptr, nullptr,
+         "不能向包间直接添加消费，请找到\r此宾客的手牌后添加消费！", "请选择手牌后增加消费！", true},
+        {"N26", &TmainForm::N26Click, nullptr, nullptr, "不能向包间直接添加消费，请找到\r此宾客的手牌后添加消费！",
+         "请选择手牌后增加消费！", true},
     };
     bool routed = false;
     reception::deskRoutes().attendantChange = [&](const reception::AttendantChange&) { routed = true; };
@@ -306,17 +310,18 @@ TEST_F(LaunchersTest, MenusPopUpsAndToolButtonsStandWhereTheCashierLooks)
               QStringList({"N16 顾客开单", "N17 更换房间", "N18 修改登记", "N19 手牌状态", "N20 预订管理"}));
     EXPECT_EQ(captions(f->CashierMenu), QStringList({"N21 宾客结帐", "N22 合并帐单", "N23 已挂帐单结帐"}));
     EXPECT_EQ(captions(f->PopupMenu1),
-              QStringList({"N25 顾客开单", "N27 宾客结帐", "-", "N28 宾客预订", "N30 修改登记", "N31 更换手牌",
-                           "N32 手牌状态", "-", "N29 消费明细", "N33 合并帐单", "N34 分拆结帐"}));
+              QStringList({"N25 顾客开单", "N26 增加消费", "N27 宾客结帐", "-", "N28 宾客预订", "N30 修改登记",
+                           "N31 更换手牌", "N32 手牌状态", "-", "N29 消费明细", "N33 合并帐单", "N34 分拆结帐"}));
     EXPECT_EQ(captions(f->PopupMenu2), QStringList({"N35 开房间", "N36 退房间", "N37 换房间", "N38 房内宾客", "-",
                                                     "N39 改变房态", "N40 换服务生", "N41 预订房间"}));
     QStringList tools;
     for (QAction* a : f->ToolBar1->actions())
         if (auto* b = qobject_cast<QToolButton*>(f->ToolBar1->widgetForAction(a)))
-            if (QStringList{"ToolButton1", "ToolButton2", "ToolButton12", "ToolButton7"}.contains(b->objectName()))
+            if (QStringList{"ToolButton1", "ToolButton4", "ToolButton2", "ToolButton12", "ToolButton7"}.contains(
+                    b->objectName()))
                 tools << b->objectName() + " " + b->text(); // the front desk's buttons, whatever stands between
-    EXPECT_EQ(tools, QStringList({"ToolButton1 顾客开单", "ToolButton2 预订管理", "ToolButton12 技师管理",
-                                  "ToolButton7 系统设置"}));
+    EXPECT_EQ(tools, QStringList({"ToolButton1 顾客开单", "ToolButton4 增加消费", "ToolButton2 预订管理",
+                                  "ToolButton12 技师管理", "ToolButton7 系统设置"}));
 }
 
 } // namespace
