@@ -31,7 +31,7 @@ namespace bench {
 namespace {
 
 // Raise whenever the generated rows change: cached files of another version are rebuilt.
-constexpr int kGeneratorVersion = 2;
+constexpr int kGeneratorVersion = 3;
 const QByteArray kKey = "bench-three-years";
 
 // Three years of business up to 2026-01-15 20:00:00, the data set's "now".
@@ -314,6 +314,7 @@ public:
         history(kDays);
         openBusiness();
         items();
+        stock(kDays); // today's documents, all written by 18:00
     }
 
 private:
@@ -469,10 +470,20 @@ private:
 
         Insert level(m_db,
                      "insert into [会员等级] ([会员等级],[初始积分],[商品打折],[房间费打折],[限制使用],[限制次数]) "
-                     "values (?,?,?,?,0,0)");
+                     "values (?,?,?,?,?,?)");
         m_levels = {"普通会员", "银卡会员", "金卡会员", "钻石会员"};
+        // The two upper levels may check out three times a day.
         for (int k = 0; k < 4; ++k)
-            level.t(m_levels[size_t(k)]).i(k * 1000).r(1.0 - k * 0.05).r(1.0 - k * 0.05).run();
+            level.t(m_levels[size_t(k)])
+                .i(k * 1000)
+                .r(1.0 - k * 0.05)
+                .r(1.0 - k * 0.05)
+                .i(k >= 2)
+                .i(k >= 2 ? 3 : 0)
+                .run();
+        // Members earn a point per ten yuan; the technicians' states follow their services.
+        exec(m_db, "update [会员设置] set [启用积分]=1,[消费积分]=10");
+        exec(m_db, "update [技师状态] set [启用状态]=1");
         for (int n = 1; n <= kMembers; ++n) {
             m_members.push_back(fmt("%06d", n));
             m_memberNames.push_back(fmt("会员%05d", n));
@@ -1271,9 +1282,10 @@ const DataSet& dataSet()
 
 QList<QPair<QString, qint64>> dataSetCounts()
 {
-    static const char* tables[] = {"手牌房间", "房间类型", "商品信息", "会员信息", "顾客开单", "顾客消费",
-                                   "结帐单",   "结帐清单", "员工提成", "技师提醒", "开房提醒", "会员充值",
-                                   "会员转帐", "单据汇总", "单据明细", "费用收入", "交班信息", "兑换商品记录"};
+    static const char* tables[] = {"手牌房间", "房间类型", "商品信息",     "会员信息", "顾客开单",
+                                   "顾客消费", "结帐单",   "结帐清单",     "员工提成", "技师提醒",
+                                   "开房提醒", "会员充值", "会员转帐",     "单据汇总", "单据明细",
+                                   "费用收入", "交班信息", "兑换商品记录", "预订包间"};
     const DataSet& set = dataSet();
     sqlite3* db = openRaw(set.file, set.key, SQLITE_OPEN_READONLY);
     QList<QPair<QString, qint64>> counts;
@@ -1345,6 +1357,63 @@ QueryPlans printQueryPlans(const QString& title, const QString& sql, const QVari
         std::printf("    %s\n", qPrintable(line));
     std::fflush(stdout);
     return plans;
+}
+
+bool isGrowingTable(const QString& table)
+{
+    static const QStringList growing = {"顾客消费", "顾客开单", "员工提成",     "结帐单",   "结帐清单",
+                                        "技师提醒", "开房提醒", "单据汇总",     "单据明细", "会员信息",
+                                        "会员充值", "会员转帐", "兑换商品记录", "费用收入", "交班信息",
+                                        "进货单号", "退货单号", "调拨单号",     "损溢单号"};
+    QString name = table;
+    name.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    return growing.contains(name);
+}
+
+QStringList printStatementPlans(const QString& title, const std::vector<std::string>& texts)
+{
+    QStringList scans;
+    for (const std::string& text : texts) {
+        const QString sql = QString::fromStdString(text).trimmed();
+        const QString verb = sql.section(QLatin1Char(' '), 0, 0).toLower();
+        if (verb != QLatin1String("select") && verb != QLatin1String("update") && verb != QLatin1String("delete") &&
+            verb != QLatin1String("insert") && verb != QLatin1String("with"))
+            continue;
+        const QueryPlans plans = printQueryPlans(title, sql);
+        // A paged statement that needs no sort stops when its page is full (in a table walked in
+        // index or rowid order); anything else reads the whole table.
+        const bool paged = sql.contains(QLatin1String(" limit "), Qt::CaseInsensitive);
+        QStringList steps;
+        for (const QStringList* plan : {&plans.withoutStatistics, &plans.afterAnalyze}) {
+            const bool sorts = plan->join(QLatin1Char('\n')).contains(QLatin1String("TEMP B-TREE FOR ORDER BY"));
+            for (const QString& line : *plan) {
+                const QString step = line.trimmed();
+                if (!step.startsWith(QLatin1String("SCAN TABLE ")) ||
+                    !isGrowingTable(step.section(QLatin1Char(' '), 2, 2)))
+                    continue;
+                const bool stops = paged && !sorts;
+                const QString entry = step + (stops ? QStringLiteral(" [in order until the page is full]")
+                                                    : QStringLiteral(" [every row]"));
+                if (!steps.contains(entry))
+                    steps << entry;
+            }
+        }
+        for (const QString& step : steps)
+            scans << QStringLiteral("%1   in: %2").arg(step, sql);
+    }
+    return scans;
+}
+
+void printGrowingScans(const QStringList& scans)
+{
+    if (scans.isEmpty()) {
+        std::printf("No plan scans a growing table.\n");
+    } else {
+        std::printf("Plans that scan a growing table:\n");
+        for (const QString& scan : scans)
+            std::printf("  %s\n", qPrintable(scan));
+    }
+    std::fflush(stdout);
 }
 
 } // namespace bench

@@ -13,6 +13,8 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class TzorvexDMForm;
 
@@ -77,5 +79,16 @@ struct QueryPlans
 // (made once and cached beside the data set), printed under title. Parameters named in params are
 // bound; the others stay null.
 QueryPlans printQueryPlans(const QString& title, const QString& sql, const QVariantMap& params = {});
+
+// Whether a table grows with the business: a plan that reads it whole is slower every year.
+bool isGrowingTable(const QString& table);
+
+// The plans of the statement texts that read or write rows (select, insert, update, delete, with),
+// each printed through printQueryPlans under title. Returns a line for each step of a plan that
+// scans a growing table: the table's step and the statement.
+QStringList printStatementPlans(const QString& title, const std::vector<std::string>& texts);
+
+// The lines printStatementPlans returned, under one heading, or that no plan scans a growing table.
+void printGrowingScans(const QStringList& scans);
 
 } // namespace bench
