@@ -26,7 +26,6 @@ void TysgcForm::ShowProgress(const QString& caption, const QString& text)
     setWindowTitle(caption);
     Panel1->setText(text);
     show();
-    raise();
     // Once, so that the window is on screen before the work holds the event loop.
     QApplication::processEvents();
 }

@@ -518,6 +518,7 @@ TEST_F(HandoverTest, TheSlipCarriesTheFiguresAsTheWindowShowsThemAndWritesNothin
     EXPECT_EQ(report->pageCount(), 1);
     QDir().mkpath(LANYUE_PICTURE_DIR);
     EXPECT_TRUE(report->toImage(0, 300).save(LANYUE_PICTURE_DIR "/handover_slip.png"));
+    EXPECT_TRUE(w->grab().save(LANYUE_PICTURE_DIR "/handover_window.png"));
     EXPECT_EQ(count("交班信息"), 1);
     EXPECT_TRUE(dm().ADODS_jbxx.isOpen()) << "the handover can still be confirmed or cancelled";
     w->FormClose();
