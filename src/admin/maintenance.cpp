@@ -187,16 +187,23 @@ QString backupDatabase(data::Connection& connection, const QString& folder)
     requireNoPendingWork(connection, QStringLiteral("备份数据"));
 
     const QString target = QDir(folder).filePath(kManualBackupName);
+    // Opened before the lock is taken and closed after it is let go: closing a descriptor of the
+    // file would drop the connection's lock with it.
+    const int source = ::open(QFile::encodeName(connection.path()).constData(), O_RDONLY | O_CLOEXEC);
+    if (source < 0)
+        throw data::Error(QStringLiteral("无法读取数据库文件：%1，数据没有备份！").arg(causeText(errno)));
     app::CopyResult copied;
     try {
         // The write lock, with nothing written: no workstation changes the file while it is read.
         data::Transaction quiet(connection);
-        copied = app::copyFileReplacing(connection.path(), target);
+        copied = app::copyFileReplacing(source, target);
         quiet.commit();
     } catch (const data::Error& failure) {
+        ::close(source);
         throw data::Error(QStringLiteral("数据备份失败：%1 数据没有备份！").arg(failure.message()), failure.detail(),
                           failure.code());
     }
+    ::close(source);
     switch (copied.failed) {
     case app::CopyResult::Done:
         return target;

@@ -45,13 +45,6 @@ TrestoreForm::TrestoreForm(QWidget* parent) : QDialog(parent)
         buttons->addWidget(b);
     layout->addLayout(buttons);
 
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setNameFilter(QStringLiteral("*.vrb"));
-
     connect(BitBtn1, &QPushButton::clicked, this, &TrestoreForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TrestoreForm::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TrestoreForm::BitBtn3Click);
@@ -76,6 +69,15 @@ void TrestoreForm::BitBtn1Click()
 
 void TrestoreForm::BitBtn2Click()
 {
+    // Made on first use: the dialog starts reading and watching the disk as soon as it exists.
+    if (!OpenDialog1) {
+        OpenDialog1 = new QFileDialog(this);
+        OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+        OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+        OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+        OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+        OpenDialog1->setNameFilter(QStringLiteral("*.vrb"));
+    }
     OpenDialog1->setDirectory(admin::defaultBackupFolder());
     if (ui::showModal(OpenDialog1) != QDialog::Accepted)
         return;

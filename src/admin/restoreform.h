@@ -13,11 +13,11 @@ class TrestoreForm : public QDialog
 public:
     explicit TrestoreForm(QWidget* parent = nullptr);
 
-    QLineEdit* Edit1;     // 恢复文件
-    QPushButton* BitBtn1; // 恢复
-    QPushButton* BitBtn2; // 选择文件
-    QPushButton* BitBtn3; // 取消
-    QFileDialog* OpenDialog1;
+    QLineEdit* Edit1;                   // 恢复文件
+    QPushButton* BitBtn1;               // 恢复
+    QPushButton* BitBtn2;               // 选择文件
+    QPushButton* BitBtn3;               // 取消
+    QFileDialog* OpenDialog1 = nullptr; // the open dialog of 选择文件
 
 public slots:
     void BitBtn1Click();

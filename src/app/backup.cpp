@@ -35,7 +35,7 @@ QDate creationDate(const QString& file)
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).date();
 }
 
-CopyResult copyFileReplacing(const QString& source, const QString& target)
+CopyResult copyFileReplacing(int source, const QString& target)
 {
     CopyResult result;
     auto fail = [&](CopyResult::Step step) {
@@ -43,39 +43,29 @@ CopyResult copyFileReplacing(const QString& source, const QString& target)
         result.error = errno;
         return result;
     };
-    const QByteArray from = QFile::encodeName(source);
     const QByteArray to = QFile::encodeName(target);
     const QByteArray partial = to + ".part";
-    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return fail(CopyResult::ReadSource);
     struct stat info = {};
-    const bool stated = ::fstat(in, &info) == 0;
+    const bool stated = ::fstat(source, &info) == 0;
     if (!stated || !S_ISREG(info.st_mode)) {
         // A folder opens for reading too; it is no file to copy.
         if (stated)
             errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-        fail(CopyResult::ReadSource);
-        ::close(in);
-        return result;
+        return fail(CopyResult::ReadSource);
     }
     ::unlink(partial.constData());
     const int out = ::open(partial.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 0777);
-    if (out < 0) {
-        fail(CopyResult::CreateTarget);
-        ::close(in);
-        return result;
-    }
+    if (out < 0)
+        return fail(CopyResult::CreateTarget);
     auto abandon = [&](CopyResult::Step step) {
         fail(step);
-        ::close(in);
         ::close(out);
         ::unlink(partial.constData());
         return result;
     };
     char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(in, buffer, sizeof buffer);
+    for (off_t offset = 0;;) {
+        const ssize_t got = ::pread(source, buffer, sizeof buffer, offset);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -83,6 +73,7 @@ CopyResult copyFileReplacing(const QString& source, const QString& target)
         }
         if (got == 0)
             break;
+        offset += got;
         for (ssize_t done = 0; done < got;) {
             const ssize_t put = ::write(out, buffer + done, size_t(got - done));
             if (put < 0) {
@@ -96,7 +87,6 @@ CopyResult copyFileReplacing(const QString& source, const QString& target)
     // On disk before it takes the name: a crash must not leave a named but empty copy.
     if (::fsync(out) != 0)
         return abandon(CopyResult::Write);
-    ::close(in);
     if (::close(out) != 0) {
         fail(CopyResult::Write);
         ::unlink(partial.constData());
@@ -106,6 +96,20 @@ CopyResult copyFileReplacing(const QString& source, const QString& target)
         fail(CopyResult::Rename);
         ::unlink(partial.constData());
     }
+    return result;
+}
+
+CopyResult copyFileReplacing(const QString& source, const QString& target)
+{
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        CopyResult result;
+        result.failed = CopyResult::ReadSource;
+        result.error = errno;
+        return result;
+    }
+    const CopyResult result = copyFileReplacing(in, target);
+    ::close(in);
     return result;
 }
 

@@ -31,6 +31,10 @@ struct CopyResult
 // and then renamed over the target: the target is always either the old file or the whole copy.
 // The copy gets the source's permission bits.
 CopyResult copyFileReplacing(const QString& source, const QString& target);
+// The same from a file open for reading, which is left open: closing a descriptor of a database
+// file drops every lock this process holds on it, so the caller closes it once its own
+// connection holds none.
+CopyResult copyFileReplacing(int source, const QString& target);
 
 // File name of the day's copy, e.g. qz240517.vrb.
 QString backupFileName(const QDate& day);

@@ -491,10 +491,11 @@ TEST_F(MaintenanceTest, CompactionShrinksTheFileKeepsEveryRowAndReconnects)
 TEST_F(MaintenanceTest, CompactionLeavesAFileInUseElsewhereAloneAndStaysConnected)
 {
     mark("before");
+    // Read before the other workstation locks: closing a file drops this process's locks on it.
+    const QByteArray before = digest(databaseFile());
     test::OtherWorkstation other(databaseFile());
     ASSERT_EQ(other.exec("begin immediate; insert into [班次] ([班次]) values ('夜班')"), SQLITE_OK);
     const quint64 generation = dm().mainADOC.generation();
-    const QByteArray before = digest(databaseFile());
     try {
         admin::compactDatabase(dm(), 200);
         ADD_FAILURE() << "compacted under another workstation's write";
