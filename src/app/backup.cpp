@@ -2,8 +2,11 @@
 
 #include "data/datamodule.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +35,84 @@ QDate creationDate(const QString& file)
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).date();
 }
 
+CopyResult copyFileReplacing(int source, const QString& target)
+{
+    CopyResult result;
+    auto fail = [&](CopyResult::Step step) {
+        result.failed = step;
+        result.error = errno;
+        return result;
+    };
+    const QByteArray to = QFile::encodeName(target);
+    const QByteArray partial = to + ".part";
+    struct stat info = {};
+    const bool stated = ::fstat(source, &info) == 0;
+    if (!stated || !S_ISREG(info.st_mode)) {
+        // A folder opens for reading too; it is no file to copy.
+        if (stated)
+            errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return fail(CopyResult::ReadSource);
+    }
+    ::unlink(partial.constData());
+    const int out = ::open(partial.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 0777);
+    if (out < 0)
+        return fail(CopyResult::CreateTarget);
+    auto abandon = [&](CopyResult::Step step) {
+        fail(step);
+        ::close(out);
+        ::unlink(partial.constData());
+        return result;
+    };
+    char buffer[1 << 16];
+    for (off_t offset = 0;;) {
+        const ssize_t got = ::pread(source, buffer, sizeof buffer, offset);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return abandon(CopyResult::ReadSource);
+        }
+        if (got == 0)
+            break;
+        offset += got;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(out, buffer + done, size_t(got - done));
+            if (put < 0) {
+                if (errno == EINTR)
+                    continue;
+                return abandon(CopyResult::Write);
+            }
+            done += put;
+        }
+    }
+    // On disk before it takes the name: a crash must not leave a named but empty copy.
+    if (::fsync(out) != 0)
+        return abandon(CopyResult::Write);
+    if (::close(out) != 0) {
+        fail(CopyResult::Write);
+        ::unlink(partial.constData());
+        return result;
+    }
+    if (std::rename(partial.constData(), to.constData()) != 0) {
+        fail(CopyResult::Rename);
+        ::unlink(partial.constData());
+    }
+    return result;
+}
+
+CopyResult copyFileReplacing(const QString& source, const QString& target)
+{
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        CopyResult result;
+        result.failed = CopyResult::ReadSource;
+        result.error = errno;
+        return result;
+    }
+    const CopyResult result = copyFileReplacing(in, target);
+    ::close(in);
+    return result;
+}
+
 void BackupDatabase(TzorvexDMForm& dm, const QString& databaseFile, const QString& folder, const QDate& today)
 {
     dm.closeDatabase();
@@ -39,14 +120,8 @@ void BackupDatabase(TzorvexDMForm& dm, const QString& databaseFile, const QStrin
     if (!dir.exists() && !QDir().mkpath(folder))
         return;
 
-    // Copy beside the target and rename over it, so that the day's copy is never half a file.
-    const QString target = dir.filePath(backupFileName(today));
-    const QString partial = target + QStringLiteral(".part");
-    QFile::remove(partial);
-    if (QFile::copy(databaseFile, partial)) {
-        if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0)
-            QFile::remove(partial);
-    }
+    // The day's copy is never half a file.
+    copyFileReplacing(databaseFile, dir.filePath(backupFileName(today)));
 
     const QDate limit = today.addDays(-15);
     const QFileInfoList entries =

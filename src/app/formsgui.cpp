@@ -1,5 +1,6 @@
 #include "app/forms.h"
 
+#include "admin/backupform.h"
 #include "admin/bqxxform.h"
 #include "admin/changemmform.h"
 #include "admin/czszform.h"
@@ -7,10 +8,18 @@
 #include "admin/fwbcform.h"
 #include "admin/fwsdjform.h"
 #include "admin/gzrysingleform.h"
+#include "admin/hbdlform.h"
 #include "admin/hydjform.h"
+#include "admin/jbxxhzreportform.h"
+#include "admin/jbxxreportform.h"
 #include "admin/jflxform.h"
 #include "admin/jsszform.h"
 #include "admin/plspfjform.h"
+#include "admin/reloginform.h"
+#include "admin/restoreform.h"
+#include "admin/selctdirectoryform.h"
+#include "admin/sjqlform.h"
+#include "admin/sjysform.h"
 #include "admin/spfjform.h"
 #include "admin/splbform.h"
 #include "admin/spszform.h"
@@ -19,6 +28,7 @@
 #include "admin/xtjsform.h"
 #include "admin/xtszform.h"
 #include "admin/yhfaform.h"
+#include "admin/ysgcform.h"
 #include "app/loginform.h"
 #include "app/srfform.h"
 #include "board/mainform.h"
@@ -148,7 +158,14 @@ void Forms::createAll()
     userinfoForm = new TuserinfoForm();
     czszForm = new TczszForm();
     gzrysingleForm = new TgzrysingleForm();
+    sjqlForm = new TsjqlForm();
+    sjysForm = new TsjysForm();
+    ysgcForm = new TysgcForm();
+    backupForm = new TbackupForm();
+    restoreForm = new TrestoreForm();
+    selctdirectoryForm = new TselctdirectoryForm();
     changemmForm = new TchangemmForm();
+    reloginForm = new TreloginForm();
     yhfaForm = new TyhfaForm();
     txckForm = new TtxckForm();
     zjxfForm = new TzjxfForm();
@@ -172,6 +189,9 @@ void Forms::createAll()
     jzdreportForm = new TjzdreportForm();
     gzdjzForm = new TgzdjzForm();
     gzdreportForm = new TgzdreportForm();
+    hbdlForm = new ThbdlForm();
+    jbxxreportForm = new TjbxxreportForm();
+    jbxxhzreportForm = new TjbxxhzreportForm();
     mrtxForm = new TmrtxForm();
     lbxxreportForm = new TlbxxreportForm();
     lbxxcxForm = new TlbxxcxForm();
@@ -278,6 +298,9 @@ void Forms::destroyAll()
     delete lhjzForm;
     delete hymmForm;
     delete syjzForm;
+    delete jbxxhzreportForm;
+    delete jbxxreportForm;
+    delete hbdlForm;
     delete xzjsForm;
     delete xfzdreportForm;
     delete xfzdForm;
@@ -319,7 +342,14 @@ void Forms::destroyAll()
     delete grxfmxreportForm;
     delete txckForm;
     delete yhfaForm;
+    delete reloginForm;
     delete changemmForm;
+    delete selctdirectoryForm;
+    delete restoreForm;
+    delete backupForm;
+    delete ysgcForm;
+    delete sjysForm;
+    delete sjqlForm;
     delete gzrysingleForm;
     delete czszForm;
     delete userinfoForm;

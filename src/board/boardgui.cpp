@@ -225,6 +225,15 @@ void TmainForm::SetBoardItemState(const QString& number, int picture)
     }
 }
 
+void TmainForm::SetEveryBoardItemPicture(int picture)
+{
+    for (int i = 0; i < BoardViewCount; ++i) {
+        QListWidget* view = BoardViews[i];
+        for (int r = 0; r < view->count(); ++r)
+            setItemPicture(view->item(r), picture);
+    }
+}
+
 void TmainForm::SetBoardItemState(const QString& number, const QString& state)
 {
     SetBoardItemState(number, statePicture(state));

@@ -68,6 +68,7 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
     createGoodsEntry();
     createCheckoutEntries();
     createChooserEntries();
+    createAdminEntries();
 
     // Three panels: a fixed line, the operator, the company (400, 160 and 300 pixels).
     StatusBar1 = statusBar();

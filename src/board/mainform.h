@@ -208,6 +208,20 @@ public:
     // out of service comes here).
     void OpenStatusWindow(const QString& number);
 
+    // ---- Administration: shift handover, backup and restore, compaction and cleanup ----
+    QToolButton* ToolButton11 = nullptr; // 换班登录
+    QAction* N12 = nullptr;              // 数据备份
+    QAction* N13 = nullptr;              // 数据恢复
+    QAction* N14 = nullptr;              // 数据压缩
+    QAction* N15 = nullptr;              // 数据清理
+    // After the connection was opened on a restored (rebuildBoard) or compacted file: the
+    // information panel cleared, the board rebuilt from the new file, the reminder list emptied.
+    void FollowReplacedDatabase(bool rebuildBoard);
+    // After the cleanup: every item free, the counters reset, the panel and reminders emptied.
+    void FollowCleanup();
+    // Gives every item of every tab the same picture.
+    void SetEveryBoardItemPicture(int picture);
+
 public slots:
     // Banner press at X: the left half shows hand tags, the right half rooms.
     void Image1MouseDown(int X);
@@ -263,6 +277,11 @@ public slots:
     void N41Click();
     void ToolButton2Click();
     void ToolButton12Click();
+    void ToolButton11Click();
+    void N12Click();
+    void N13Click();
+    void N14Click();
+    void N15Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -290,6 +309,7 @@ private:
     void createGoodsEntry();
     void createCheckoutEntries();
     void createChooserEntries();
+    void createAdminEntries();
     void applyModeCaptions();
     QString modeResetCaption() const;
     bool natureMatchesMode(const QString& nature) const;

@@ -27,6 +27,8 @@ void TzorvexDMForm::openDatabase(const QString& databasePath, const QByteArray& 
 {
     closeDatabase();
     mainADOC.open(databasePath, password);
+    m_databaseFile = databasePath;
+    m_databaseKey = password;
     // Before anything else reads the file: bring it to the schema this program expects.
     try {
         data::upgradeSchema(mainADOC);

@@ -21,6 +21,10 @@ public:
     void openDatabase(const QString& databasePath, const QByteArray& password);
     // Closes the connection; every dataset of the module is closed with it.
     void closeDatabase();
+    // The file and key of the last openDatabase: a restore or compaction proves its new file with
+    // the same key and opens the same path again.
+    QString databaseFile() const { return m_databaseFile; }
+    const QByteArray& databaseKey() const { return m_databaseKey; }
 
     data::Connection mainADOC;
 
@@ -121,6 +125,8 @@ public:
     data::Query ADOQ_hydjxx{mainADOC, "select * from [会员等级] where [会员等级]=:hydj"};
     data::Dataset ADODS_xfyhsp{mainADOC,
                                "select [项目编码],[项目名称],[预设单价] as [单价] from [商品信息] order by rowid"};
+    // The shift handovers, newest first.
+    data::Dataset ADODS_jbxx{mainADOC, "select * from [交班信息] order by [交班时间] desc, rowid desc"};
 
     // ---- Reception: adding consumption and the technician chooser ----
     data::Dataset ADODS_xmqd{mainADOC, "select [项目编码],[项目类别],[项目名称],[预设单价] as [单价],[当前库存] "
@@ -292,6 +298,10 @@ public:
                             "where [货单编号]=:hdbh order by [项目编码], rowid"};
     data::Dataset ADODS_ygtchz{mainADOC, "select * from [员工提成汇总] order by rowid"};
     data::Dataset ADODS_ygtcmx{mainADOC, "select * from [员工提成明细] order by [服务时间], rowid"};
+
+private:
+    QString m_databaseFile;
+    QByteArray m_databaseKey;
 };
 
 extern TzorvexDMForm* zorvexDMForm;

@@ -1,6 +1,7 @@
 // Opening files that are not ready for us, waiting for other workstations, the messages a user
 // reads when the database refuses, and transactions that outlive their connection.
 #include "support/dbtest.h"
+#include "support/files.h"
 
 #include "data/query.h"
 #include "ui/message.h"
@@ -10,8 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <linux/capability.h>
-#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -19,49 +18,8 @@ using test::DbTest;
 
 namespace {
 
-// While it lives, this thread obeys file permissions even as root: the test machines run as root,
-// which would otherwise write to any read-only file or folder.
-class ObeyFilePermissions
-{
-public:
-    ObeyFilePermissions()
-    {
-        m_header.version = _LINUX_CAPABILITY_VERSION_3;
-        m_header.pid = 0;
-        if (syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_dropped = syscall(SYS_capset, &m_header, reduced) == 0;
-    }
-    ~ObeyFilePermissions()
-    {
-        if (m_dropped)
-            syscall(SYS_capset, &m_header, m_saved);
-    }
-
-private:
-    __user_cap_header_struct m_header{};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_dropped = false;
-};
-
-// A second workstation on the same file: a raw connection with the same key.
-class OtherWorkstation
-{
-public:
-    explicit OtherWorkstation(const QString& file)
-    {
-        sqlite3_open_v2(file.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_key(m_db, test::kTestKey.constData(), test::kTestKey.size());
-        sqlite3_busy_timeout(m_db, 5000);
-    }
-    ~OtherWorkstation() { sqlite3_close(m_db); }
-    int exec(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
-
-private:
-    sqlite3* m_db = nullptr;
-};
+using test::ObeyFilePermissions;
+using test::OtherWorkstation;
 
 class ConnectionTest : public DbTest
 {
