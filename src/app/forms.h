@@ -71,6 +71,22 @@ class TghsxxsForm;
 class TghsxxForm;
 class TckszsForm;
 class TckszForm;
+class ThyglForm;
+class ThyxxForm;
+class ThyczForm;
+class ThyczreportForm;
+class TxgmmForm;
+class ThyzzForm;
+class ThyzzhzreportForm;
+class ThyczhzreportForm;
+class ThyxxreportForm;
+class ThyxfqkreportForm;
+class TgrxfmxreportForm;
+class TxzdhspForm;
+class TdhspjlreportForm;
+class TffdjqForm;
+class TdjqglForm;
+class TphotoForm;
 
 namespace app {
 
@@ -103,6 +119,19 @@ struct Forms
     TchangemmForm* changemmForm = nullptr;
     TyhfaForm* yhfaForm = nullptr;
     TtxckForm* txckForm = nullptr;
+    ThyglForm* hyglForm = nullptr;
+    ThyxxForm* hyxxForm = nullptr;
+    ThyczForm* hyczForm = nullptr;
+    ThyczreportForm* hyczreportForm = nullptr;
+    TxgmmForm* xgmmForm = nullptr;
+    ThyzzForm* hyzzForm = nullptr;
+    ThyzzhzreportForm* hyzzhzreportForm = nullptr;
+    ThyczhzreportForm* hyczhzreportForm = nullptr;
+    ThyxxreportForm* hyxxreportForm = nullptr;
+    ThyxfqkreportForm* hyxfqkreportForm = nullptr;
+    TgrxfmxreportForm* grxfmxreportForm = nullptr;
+    TxzdhspForm* xzdhspForm = nullptr;
+    TdhspjlreportForm* dhspjlreportForm = nullptr;
     TzjxfForm* zjxfForm = nullptr;
     TxfdjreportForm* xfdjreportForm = nullptr;
     TxzjsForm* xzjsForm = nullptr;
@@ -110,6 +139,8 @@ struct Forms
     TjspbForm* jspbForm = nullptr;
     TthspForm* thspForm = nullptr;
     TxgdjForm* xgdjForm = nullptr;
+    TffdjqForm* ffdjqForm = nullptr;
+    TdjqglForm* djqglForm = nullptr;
     TspztForm* spztForm = nullptr;
     TbtjsForm* btjsForm = nullptr;
     TxfmxForm* xfmxForm = nullptr;
@@ -118,6 +149,7 @@ struct Forms
     TlbxxreportForm* lbxxreportForm = nullptr;
     TlbxxcxForm* lbxxcxForm = nullptr;
     TsjcxForm* sjcxForm = nullptr;
+    TphotoForm* photoForm = nullptr;
     TspglForm* spglForm = nullptr;
     TcgthForm* cgthForm = nullptr;
     TcgjhForm* cgjhForm = nullptr;

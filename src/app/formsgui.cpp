@@ -24,28 +24,44 @@
 #include "board/mainform.h"
 #include "board/mrtxform.h"
 #include "board/txckform.h"
-#include "reception/kdxxreportform.h"
-#include "reception/kfjform.h"
-#include "reception/lbdjform.h"
-#include "reception/xzydbkform.h"
-#include "reception/xfdjreportform.h"
-#include "reception/xzjsform.h"
-#include "reception/zjxfform.h"
+#include "members/dhspjlreportform.h"
+#include "members/djqglform.h"
+#include "members/ffdjqform.h"
+#include "members/grxfmxreportform.h"
+#include "members/hyczform.h"
+#include "members/hyczhzreportform.h"
+#include "members/hyczreportform.h"
+#include "members/hyglform.h"
+#include "members/hyxfqkreportform.h"
+#include "members/hyxxform.h"
+#include "members/hyxxreportform.h"
+#include "members/hyzzform.h"
+#include "members/hyzzhzreportform.h"
+#include "members/photoform.h"
+#include "members/xgmmform.h"
+#include "members/xzdhspform.h"
 #include "reception/btjsform.h"
 #include "reception/fwsxxreportform.h"
 #include "reception/jsglform.h"
 #include "reception/jspbform.h"
+#include "reception/kdxxreportform.h"
+#include "reception/kfjform.h"
+#include "reception/lbdjform.h"
 #include "reception/lbxxcxform.h"
 #include "reception/lbxxreportform.h"
 #include "reception/sjcxform.h"
 #include "reception/spztform.h"
 #include "reception/thspform.h"
+#include "reception/xfdjreportform.h"
 #include "reception/xfmxform.h"
 #include "reception/xfmxreportform.h"
 #include "reception/xgdjform.h"
+#include "reception/xzjsform.h"
+#include "reception/xzydbkform.h"
 #include "reception/ydbjreportform.h"
 #include "reception/yddjlrform.h"
 #include "reception/ydglform.h"
+#include "reception/zjxfform.h"
 #include "stock/bsbyform.h"
 #include "stock/cbfxform.h"
 #include "stock/cbfxreportform.h"
@@ -115,6 +131,19 @@ void Forms::createAll()
     changemmForm = new TchangemmForm();
     yhfaForm = new TyhfaForm();
     txckForm = new TtxckForm();
+    hyglForm = new ThyglForm();
+    hyxxForm = new ThyxxForm();
+    hyczForm = new ThyczForm();
+    hyczreportForm = new ThyczreportForm();
+    xgmmForm = new TxgmmForm();
+    hyzzForm = new ThyzzForm();
+    hyzzhzreportForm = new ThyzzhzreportForm();
+    hyczhzreportForm = new ThyczhzreportForm();
+    hyxxreportForm = new ThyxxreportForm();
+    hyxfqkreportForm = new ThyxfqkreportForm();
+    grxfmxreportForm = new TgrxfmxreportForm();
+    xzdhspForm = new TxzdhspForm();
+    dhspjlreportForm = new TdhspjlreportForm();
     zjxfForm = new TzjxfForm();
     xfdjreportForm = new TxfdjreportForm();
     xzjsForm = new TxzjsForm();
@@ -122,6 +151,8 @@ void Forms::createAll()
     jspbForm = new TjspbForm();
     thspForm = new TthspForm();
     xgdjForm = new TxgdjForm();
+    ffdjqForm = new TffdjqForm();
+    djqglForm = new TdjqglForm();
     spztForm = new TspztForm();
     btjsForm = new TbtjsForm();
     xfmxForm = new TxfmxForm();
@@ -130,6 +161,7 @@ void Forms::createAll()
     lbxxreportForm = new TlbxxreportForm();
     lbxxcxForm = new TlbxxcxForm();
     sjcxForm = new TsjcxForm();
+    photoForm = new TphotoForm();
     spglForm = new TspglForm();
     cgthForm = new TcgthForm();
     cgjhForm = new TcgjhForm();
@@ -171,6 +203,7 @@ void Forms::destroyAll()
     delete ydbjreportForm;
     delete ydglForm;
     delete fwsdjForm;
+    delete photoForm;
     delete sjcxForm;
     delete lbxxcxForm;
     delete lbxxreportForm;
@@ -205,10 +238,25 @@ void Forms::destroyAll()
     delete xfmxForm;
     delete btjsForm;
     delete spztForm;
+    delete djqglForm;
+    delete ffdjqForm;
     delete xgdjForm;
     delete thspForm;
     delete jspbForm;
     delete fwsxxreportForm;
+    delete dhspjlreportForm;
+    delete xzdhspForm;
+    delete grxfmxreportForm;
+    delete hyxfqkreportForm;
+    delete hyxxreportForm;
+    delete hyczhzreportForm;
+    delete hyzzhzreportForm;
+    delete hyzzForm;
+    delete xgmmForm;
+    delete hyczreportForm;
+    delete hyczForm;
+    delete hyxxForm;
+    delete hyglForm;
     delete txckForm;
     delete yhfaForm;
     delete changemmForm;

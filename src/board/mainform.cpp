@@ -64,6 +64,7 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
     createReceptionEntries();
     createDeskLaunchers();
     createGoodsEntry();
+    createMemberEntries();
 
     // Three panels: a fixed line, the operator, the company (400, 160 and 300 pixels).
     StatusBar1 = statusBar();

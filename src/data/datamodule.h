@@ -229,6 +229,10 @@ public:
     static const char* const kKcbjAllGoods;
     static const char* const kKcbjAlarmOnly;
     data::Query ADODS_kcbj{mainADOC, kKcbjAllGoods};
+    // ---- Members ----
+    // The goods a member may take for points, with their stock shown as 数量.
+    data::Query ADODS_dhspqd{mainADOC, "select [项目编码],[项目名称],[当前库存] as [数量],[兑换积分] from [商品信息] "
+                                       "where [允许兑换]<>0 order by rowid"};
 };
 
 extern TzorvexDMForm* zorvexDMForm;

@@ -50,6 +50,8 @@ const QList<SchemaStep>& schemaSteps()
                 "CREATE INDEX IF NOT EXISTS idx_djmx_xmbm_djlx_sj ON [单据明细] ([项目编码], [单据类型], [时间]);"
                 "CREATE INDEX IF NOT EXISTS idx_jzqd_rzsj_cost ON [结帐清单] "
                 "([入帐时间], [消费项目], [消费数量], [应收金额]);")},
+        // The voucher list's period search.
+        {40, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_djq_ffsj ON [代金券] ([发放时间]);")},
     };
     return steps;
 }
