@@ -304,7 +304,7 @@ TEST_F(LaunchersTest, MenusPopUpsAndToolButtonsStandWhereTheCashierLooks)
     };
     EXPECT_EQ(captions(f->GuestMenu),
               QStringList({"N16 顾客开单", "N17 更换房间", "N18 修改登记", "N19 手牌状态", "N20 预订管理"}));
-    EXPECT_EQ(captions(f->CashierMenu), QStringList({"N22 合并帐单"}));
+    EXPECT_EQ(captions(f->CashierMenu), QStringList({"N22 合并帐单", "N24 代金券管理"}));
     EXPECT_EQ(captions(f->PopupMenu1), QStringList({"N25 顾客开单", "-", "N28 宾客预订", "N30 修改登记", "N31 更换手牌",
                                                     "N32 手牌状态", "-", "N29 消费明细", "N33 合并帐单"}));
     EXPECT_EQ(captions(f->PopupMenu2), QStringList({"N35 开房间", "N36 退房间", "N37 换房间", "N38 房内宾客", "-",
