@@ -52,6 +52,10 @@ const QList<SchemaStep>& schemaSteps()
                 "([入帐时间], [消费项目], [消费数量], [应收金额]);")},
         // The voucher list's period search.
         {40, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_djq_ffsj ON [代金券] ([发放时间]);")},
+        // The members' bills of a period are counted from the index alone; every other reading of
+        // bills by time uses it as it used the index on the time alone.
+        {41, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzd_sksj_hybh ON [结帐单] ([收款时间], [会员编号]);"
+                            "DROP INDEX IF EXISTS idx_jzd_sksj;")},
     };
     return steps;
 }

@@ -25,7 +25,7 @@ members::MemberList TdhspjlreportForm::layout() const
     return list;
 }
 
-const data::Query& TdhspjlreportForm::rows() const
+data::Query& TdhspjlreportForm::rows() const
 {
     return zorvexDMForm->ADOQ_dhspjl;
 }

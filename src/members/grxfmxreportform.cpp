@@ -28,7 +28,7 @@ members::MemberList TgrxfmxreportForm::layout() const
     return list;
 }
 
-const data::Query& TgrxfmxreportForm::rows() const
+data::Query& TgrxfmxreportForm::rows() const
 {
     return zorvexDMForm->ADOQ_grxfmx;
 }

@@ -10,7 +10,7 @@ public:
     explicit TgrxfmxreportForm(QObject* parent = nullptr);
 
     members::MemberList layout() const override;
-    const data::Query& rows() const override;
+    data::Query& rows() const override;
 
     // What every list of bills does for it: nothing when the list is closed or empty; otherwise
     // the lines of the list's selected bill ([帐单号]) are read and previewed.

@@ -25,7 +25,7 @@ members::MemberList ThyczhzreportForm::layout() const
     return list;
 }
 
-const data::Query& ThyczhzreportForm::rows() const
+data::Query& ThyczhzreportForm::rows() const
 {
     return zorvexDMForm->ADOQ_hycz;
 }

@@ -13,5 +13,5 @@ public:
     QString QRLabel3; // right under the title: the operator
 
     members::MemberList layout() const override;
-    const data::Query& rows() const override;
+    data::Query& rows() const override;
 };

@@ -28,7 +28,7 @@ members::MemberList ThyxfqkreportForm::layout() const
     return list;
 }
 
-const data::Query& ThyxfqkreportForm::rows() const
+data::Query& ThyxfqkreportForm::rows() const
 {
     return zorvexDMForm->ADOQ_hyxf;
 }

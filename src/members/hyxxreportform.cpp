@@ -29,7 +29,7 @@ members::MemberList ThyxxreportForm::layout() const
     return list;
 }
 
-const data::Query& ThyxxreportForm::rows() const
+data::Query& ThyxxreportForm::rows() const
 {
     return zorvexDMForm->ADODS_hyxx;
 }

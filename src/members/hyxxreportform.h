@@ -10,5 +10,5 @@ public:
     explicit ThyxxreportForm(QObject* parent = nullptr);
 
     members::MemberList layout() const override;
-    const data::Query& rows() const override;
+    data::Query& rows() const override;
 };

@@ -26,7 +26,7 @@ members::MemberList ThyzzhzreportForm::layout() const
     return list;
 }
 
-const data::Query& ThyzzhzreportForm::rows() const
+data::Query& ThyzzhzreportForm::rows() const
 {
     return zorvexDMForm->ADOQ_hyzz;
 }

@@ -1,6 +1,7 @@
 #include "members/memberlistgui.h"
 
 #include "data/money.h"
+#include "data/query.h"
 #include "print/queryrows.h"
 #include "print/report.h"
 
@@ -36,13 +37,33 @@ Qt::Alignment alignmentOf(const ListColumn& column)
 
 } // namespace
 
-std::shared_ptr<print::Report> ruledList(const MemberList& list, const data::Query& rows)
+namespace {
+
+std::shared_ptr<const print::RowSource> wholeResult(data::Query& query)
+{
+    if (!query.isOpen())
+        return std::make_shared<print::QueryRows>(query);
+    const int pageSize = query.pageSize();
+    if (pageSize == 0)
+        return print::TableRows::copyOf(print::QueryRows(query));
+    // Read whole, with the values and filter of the open result, and copied; then the grid is
+    // paged again: it keeps the first page of what was read and reads any other page it shows.
+    query.setPageSize(0);
+    query.refresh();
+    std::shared_ptr<print::TableRows> copy = print::TableRows::copyOf(print::QueryRows(query));
+    query.setPageSize(pageSize);
+    return copy;
+}
+
+} // namespace
+
+std::shared_ptr<print::Report> ruledList(const MemberList& list, data::Query& rows)
 {
     auto report = std::make_shared<print::Report>();
     report->setPageSize(print::a4Portrait());
     report->setMargins(QMarginsF(10, 10, 10, 10));
     report->setFontPoints(8);
-    report->setRows(std::make_shared<print::QueryRows>(rows));
+    report->setRows(wholeResult(rows));
     const double width = report->contentWidth();
 
     const bool labels = !list.left.isEmpty() || !list.right.isEmpty();

@@ -43,8 +43,10 @@ struct MemberList
     QString summaryCaption = QStringLiteral("合计：");
 };
 
-// The report over the query's rows as they are now (the preview keeps its own copy).
-std::shared_ptr<print::Report> ruledList(const MemberList& list, const data::Query& rows);
+// The report over the query's rows as they are now: a copy of the whole result, read in one
+// statement with the values and filter of the open result (page by page, a year of rows would
+// read the early rows over and over). The query keeps its current row and goes on paging.
+std::shared_ptr<print::Report> ruledList(const MemberList& list, data::Query& rows);
 
 // "统计时间：" + start + " 至 " + end, as the period label reads; "制表人：" + the operator.
 QString periodLabel(const QString& start, const QString& end);
@@ -67,7 +69,7 @@ public:
     // The report with the labels as they are now.
     std::shared_ptr<print::Report> report() const;
     virtual MemberList layout() const = 0;
-    virtual const data::Query& rows() const = 0;
+    virtual data::Query& rows() const = 0;
 
 public slots:
     TVornPreview* QuickRep1Preview();

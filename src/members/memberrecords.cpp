@@ -68,9 +68,14 @@ void UpdateMember(TzorvexDMForm& dm, const MemberEntry& entry)
 void DeleteMember(TzorvexDMForm& dm, const QString& number)
 {
     data::Transaction transaction(dm.mainADOC);
-    for (const char* table : {"会员充值", "兑换商品记录", "会员转帐", "结帐单", "会员信息"}) {
-        data::Query remove(dm.mainADOC,
-                           QStringLiteral("delete from [%1] where [会员编号]=:hybh").arg(QString::fromUtf8(table)));
+    // "*" is what the bills of guests who are no members carry: a member numbered "*" takes none of
+    // them with him.
+    const bool placeholder = number == QLatin1String("*");
+    for (const char* name : {"会员充值", "兑换商品记录", "会员转帐", "结帐单", "会员信息"}) {
+        const QString table = QString::fromUtf8(name);
+        if (placeholder && table == QStringLiteral("结帐单"))
+            continue;
+        data::Query remove(dm.mainADOC, QStringLiteral("delete from [%1] where [会员编号]=:hybh").arg(table));
         remove.bind(QStringLiteral("hybh"), number);
         remove.execSQL();
     }

@@ -213,6 +213,36 @@ TEST_F(ManagementTest, TheMemberSearchTakesTheTextLiterallyAndTheLevelExactly)
     EXPECT_EQ(previews().size(), 1);
 }
 
+TEST_F(ManagementTest, APrintReadsEveryPageOnceAndTheGridKeepsItsPagesAndRow)
+{
+    {
+        data::Transaction many(dm().mainADOC);
+        for (int i = 0; i < 450; ++i)
+            addMember(QStringLiteral("N%1").arg(i, 3, 10, QLatin1Char('0')), "批量", {{"储值卡余额", 1}});
+        many.commit();
+    }
+    g->ReopenMembers();
+    data::Dataset& list = d().ADODS_hyxx;
+    ASSERT_EQ(list.pageSize(), data::Query::kDefaultPageSize);
+    list.setRow(300);
+    const QString selected = list.text("会员编号");
+    const auto report = f->hyxxreportForm->report();
+    EXPECT_EQ(report->rowCount(), 454);
+    EXPECT_EQ(printed(*report, print::BandKind::Summary).at(6), "571.50");
+    EXPECT_EQ(list.row(), 300);
+    EXPECT_EQ(list.text("会员编号"), selected);
+    EXPECT_EQ(list.pageSize(), data::Query::kDefaultPageSize);
+    // The grid still reads every row right, first page or not.
+    QStringList numbers;
+    for (int r = 0; r < list.recordCount(); ++r)
+        numbers << list.value(r, 0).toString();
+    EXPECT_EQ(numbers.size(), 454);
+    EXPECT_EQ(numbers.at(0), "M001");
+    EXPECT_EQ(numbers.at(3), "N000");
+    EXPECT_EQ(numbers.at(300), selected);
+    EXPECT_EQ(numbers.last(), "x100");
+}
+
 TEST_F(ManagementTest, TheBillsTabSearchesNumberOrNameAndFiltersByState)
 {
     g->Edit2->setText("m00");

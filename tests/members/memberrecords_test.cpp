@@ -331,6 +331,18 @@ TEST_F(MemberDeletionTest, TheMemberGoesWithHisRecordsAndBillsButTheBillLinesSta
     EXPECT_EQ(column(zorvexDMForm->ADODS_hyxx, "会员编号"), QStringList({"K2"}));
 }
 
+TEST_F(MemberDeletionTest, AMemberNumberedAsTheNoMemberMarkTakesNoGuestsBills)
+{
+    insert("结帐单", {{"帐单号", "ZD-guest"}, {"会员编号", "*"}, {"结帐状态", "已结帐"}});
+    addMember("*", "星号");
+    g->ReopenMembers();
+    select(zorvexDMForm->ADODS_hyxx, "会员编号", "*");
+    g->SpeedButton3Click();
+    messages().take();
+    EXPECT_EQ(count("会员信息", "[会员编号]='*'"), 0);
+    EXPECT_EQ(count("结帐单", "[帐单号]='ZD-guest'"), 1);
+}
+
 TEST_F(MemberDeletionTest, AFailureHalfWayLeavesEveryTableAsItWas)
 {
     const QStringList before = everything();
