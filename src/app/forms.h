@@ -117,6 +117,21 @@ class TfyszForm;
 class TsrszForm;
 class TysyfhzreportForm;
 class TjyqkreportForm;
+class ThyglForm;
+class ThyxxForm;
+class ThyczForm;
+class ThyczreportForm;
+class TxgmmForm;
+class ThyzzForm;
+class ThyzzhzreportForm;
+class ThyczhzreportForm;
+class ThyxxreportForm;
+class ThyxfqkreportForm;
+class TxzdhspForm;
+class TdhspjlreportForm;
+class TffdjqForm;
+class TdjqglForm;
+class TphotoForm;
 
 namespace app {
 
@@ -156,6 +171,19 @@ struct Forms
     TreloginForm* reloginForm = nullptr;
     TyhfaForm* yhfaForm = nullptr;
     TtxckForm* txckForm = nullptr;
+    ThyglForm* hyglForm = nullptr;
+    ThyxxForm* hyxxForm = nullptr;
+    ThyczForm* hyczForm = nullptr;
+    ThyczreportForm* hyczreportForm = nullptr;
+    TxgmmForm* xgmmForm = nullptr;
+    ThyzzForm* hyzzForm = nullptr;
+    ThyzzhzreportForm* hyzzhzreportForm = nullptr;
+    ThyczhzreportForm* hyczhzreportForm = nullptr;
+    ThyxxreportForm* hyxxreportForm = nullptr;
+    ThyxfqkreportForm* hyxfqkreportForm = nullptr;
+    TgrxfmxreportForm* grxfmxreportForm = nullptr;
+    TxzdhspForm* xzdhspForm = nullptr;
+    TdhspjlreportForm* dhspjlreportForm = nullptr;
     TzjxfForm* zjxfForm = nullptr;
     TxfdjreportForm* xfdjreportForm = nullptr;
     TgktcForm* gktcForm = nullptr;
@@ -166,6 +194,8 @@ struct Forms
     TjspbForm* jspbForm = nullptr;
     TthspForm* thspForm = nullptr;
     TxgdjForm* xgdjForm = nullptr;
+    TffdjqForm* ffdjqForm = nullptr;
+    TdjqglForm* djqglForm = nullptr;
     TspztForm* spztForm = nullptr;
     TbtjsForm* btjsForm = nullptr;
     TxfmxForm* xfmxForm = nullptr;
@@ -184,6 +214,7 @@ struct Forms
     TlbxxreportForm* lbxxreportForm = nullptr;
     TlbxxcxForm* lbxxcxForm = nullptr;
     TsjcxForm* sjcxForm = nullptr;
+    TphotoForm* photoForm = nullptr;
     TspglForm* spglForm = nullptr;
     TcgthForm* cgthForm = nullptr;
     TcgjhForm* cgjhForm = nullptr;
@@ -207,7 +238,6 @@ struct Forms
     TghsxxForm* ghsxxForm = nullptr;
     TckszsForm* ckszsForm = nullptr;
     TckszForm* ckszForm = nullptr;
-    TgrxfmxreportForm* grxfmxreportForm = nullptr;
     TyycxForm* yycxForm = nullptr;
     TsymxcxForm* symxcxForm = nullptr;
     TskmxreportForm* skmxreportForm = nullptr;

@@ -45,6 +45,21 @@
 #include "reception/gktcform.h"
 #include "reception/xfzdform.h"
 #include "reception/xfzdreportform.h"
+#include "members/dhspjlreportform.h"
+#include "members/djqglform.h"
+#include "members/ffdjqform.h"
+#include "members/hyczform.h"
+#include "members/hyczhzreportform.h"
+#include "members/hyczreportform.h"
+#include "members/hyglform.h"
+#include "members/hyxfqkreportform.h"
+#include "members/hyxxform.h"
+#include "members/hyxxreportform.h"
+#include "members/hyzzform.h"
+#include "members/hyzzhzreportform.h"
+#include "members/photoform.h"
+#include "members/xgmmform.h"
+#include "members/xzdhspform.h"
 #include "reception/btjsform.h"
 #include "reception/fwsxxreportform.h"
 #include "reception/jsglform.h"
@@ -168,6 +183,19 @@ void Forms::createAll()
     reloginForm = new TreloginForm();
     yhfaForm = new TyhfaForm();
     txckForm = new TtxckForm();
+    hyglForm = new ThyglForm();
+    hyxxForm = new ThyxxForm();
+    hyczForm = new ThyczForm();
+    hyczreportForm = new ThyczreportForm();
+    xgmmForm = new TxgmmForm();
+    hyzzForm = new ThyzzForm();
+    hyzzhzreportForm = new ThyzzhzreportForm();
+    hyczhzreportForm = new ThyczhzreportForm();
+    hyxxreportForm = new ThyxxreportForm();
+    hyxfqkreportForm = new ThyxfqkreportForm();
+    grxfmxreportForm = new TgrxfmxreportForm();
+    xzdhspForm = new TxzdhspForm();
+    dhspjlreportForm = new TdhspjlreportForm();
     zjxfForm = new TzjxfForm();
     xfdjreportForm = new TxfdjreportForm();
     gktcForm = new TgktcForm();
@@ -178,6 +206,8 @@ void Forms::createAll()
     jspbForm = new TjspbForm();
     thspForm = new TthspForm();
     xgdjForm = new TxgdjForm();
+    ffdjqForm = new TffdjqForm();
+    djqglForm = new TdjqglForm();
     spztForm = new TspztForm();
     btjsForm = new TbtjsForm();
     xfmxForm = new TxfmxForm();
@@ -196,6 +226,7 @@ void Forms::createAll()
     lbxxreportForm = new TlbxxreportForm();
     lbxxcxForm = new TlbxxcxForm();
     sjcxForm = new TsjcxForm();
+    photoForm = new TphotoForm();
     spglForm = new TspglForm();
     cgthForm = new TcgthForm();
     cgjhForm = new TcgjhForm();
@@ -219,7 +250,6 @@ void Forms::createAll()
     ghsxxForm = new TghsxxForm();
     ckszsForm = new TckszsForm();
     ckszForm = new TckszForm();
-    grxfmxreportForm = new TgrxfmxreportForm();
     yycxForm = new TyycxForm();
     symxcxForm = new TsymxcxForm();
     skmxreportForm = new TskmxreportForm();
@@ -264,6 +294,7 @@ void Forms::destroyAll()
     delete ydbjreportForm;
     delete ydglForm;
     delete fwsdjForm;
+    delete photoForm;
     delete sjcxForm;
     delete lbxxcxForm;
     delete lbxxreportForm;
@@ -311,6 +342,8 @@ void Forms::destroyAll()
     delete xfmxForm;
     delete btjsForm;
     delete spztForm;
+    delete djqglForm;
+    delete ffdjqForm;
     delete xgdjForm;
     delete thspForm;
     delete jspbForm;
@@ -340,6 +373,18 @@ void Forms::destroyAll()
     delete symxcxForm;
     delete yycxForm;
     delete grxfmxreportForm;
+    delete dhspjlreportForm;
+    delete xzdhspForm;
+    delete hyxfqkreportForm;
+    delete hyxxreportForm;
+    delete hyczhzreportForm;
+    delete hyzzhzreportForm;
+    delete hyzzForm;
+    delete xgmmForm;
+    delete hyczreportForm;
+    delete hyczForm;
+    delete hyxxForm;
+    delete hyglForm;
     delete txckForm;
     delete yhfaForm;
     delete reloginForm;

@@ -69,6 +69,7 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent)
     createCheckoutEntries();
     createChooserEntries();
     createAdminEntries();
+    createMemberEntries();
 
     // Three panels: a fixed line, the operator, the company (400, 160 and 300 pixels).
     StatusBar1 = statusBar();

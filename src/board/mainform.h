@@ -204,6 +204,8 @@ public:
     QAction* N41 = nullptr;              // rooms: 预订房间
     QToolButton* ToolButton2 = nullptr;  // 预订管理
     QToolButton* ToolButton12 = nullptr; // 技师管理
+    QToolButton* ToolButton5 = nullptr;  // 会员管理
+    QAction* N24 = nullptr;              // 代金券管理
     // The status window of an item, behind the gate 手牌状态 (the board's double-click on an item
     // out of service comes here).
     void OpenStatusWindow(const QString& number);
@@ -282,6 +284,8 @@ public slots:
     void N13Click();
     void N14Click();
     void N15Click();
+    void ToolButton5Click();
+    void N24Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -310,6 +314,7 @@ private:
     void createCheckoutEntries();
     void createChooserEntries();
     void createAdminEntries();
+    void createMemberEntries();
     void applyModeCaptions();
     QString modeResetCaption() const;
     bool natureMatchesMode(const QString& nature) const;

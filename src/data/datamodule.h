@@ -299,6 +299,11 @@ public:
     data::Dataset ADODS_ygtchz{mainADOC, "select * from [员工提成汇总] order by rowid"};
     data::Dataset ADODS_ygtcmx{mainADOC, "select * from [员工提成明细] order by [服务时间], rowid"};
 
+    // ---- Members ----
+    // The goods a member may take for points, with their stock shown as 数量.
+    data::Query ADODS_dhspqd{mainADOC, "select [项目编码],[项目名称],[当前库存] as [数量],[兑换积分] from [商品信息] "
+                                       "where [允许兑换]<>0 order by rowid"};
+
 private:
     QString m_databaseFile;
     QByteArray m_databaseKey;

@@ -58,6 +58,12 @@ const QList<SchemaStep>& schemaSteps()
         // index each, so that no plan walks every bill ever settled to avoid a sort.
         {8, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzd_jzzt_hybh ON [结帐单] ([结帐状态], [会员编号]);"
                            "CREATE INDEX IF NOT EXISTS idx_gkkd_jzbz_sph ON [顾客开单] ([结帐标志], [手牌号]);")},
+        // The voucher list's period search.
+        {9, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_djq_ffsj ON [代金券] ([发放时间]);")},
+        // The members' bills of a period are counted from the index alone; every other reading of
+        // bills by time uses it as it used the index on the time alone.
+        {10, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzd_sksj_hybh ON [结帐单] ([收款时间], [会员编号]);"
+                            "DROP INDEX IF EXISTS idx_jzd_sksj;")},
     };
     return steps;
 }

@@ -1,6 +1,8 @@
 #include "reports/grxfmxreportform.h"
 
+#include "data/datamodule.h"
 #include "print/ruledtable.h"
+#include "print/vornpreviewform.h"
 
 TgrxfmxreportForm::TgrxfmxreportForm(QObject* parent)
     : reports::ListReportForm(QStringLiteral("grxfmxreportForm"), parent)
@@ -22,4 +24,16 @@ print::RuledList TgrxfmxreportForm::layout() const
                     print::textColumn("记帐人", 12),
                     print::textColumn("帐单号", 24)};
     return list;
+}
+
+TVornPreview* TgrxfmxreportForm::PreviewSelectedBill(const data::Query& bills)
+{
+    if (!bills.isOpen() || !bills.hasRow())
+        return nullptr;
+    data::Query& lines = zorvexDMForm->ADOQ_grxfmx;
+    lines.close();
+    lines.bind(QStringLiteral("zdh"), bills.text(QStringLiteral("帐单号")));
+    lines.open();
+    DataSet = &lines;
+    return QuickRep1Preview();
 }

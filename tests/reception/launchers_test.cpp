@@ -308,7 +308,7 @@ TEST_F(LaunchersTest, MenusPopUpsAndToolButtonsStandWhereTheCashierLooks)
     };
     EXPECT_EQ(captions(f->GuestMenu),
               QStringList({"N16 顾客开单", "N17 更换房间", "N18 修改登记", "N19 手牌状态", "N20 预订管理"}));
-    EXPECT_EQ(captions(f->CashierMenu), QStringList({"N21 宾客结帐", "N22 合并帐单", "N23 已挂帐单结帐"}));
+    EXPECT_EQ(captions(f->CashierMenu), QStringList({"N21 宾客结帐", "N22 合并帐单", "N23 已挂帐单结帐", "N24 代金券管理"}));
     EXPECT_EQ(captions(f->PopupMenu1),
               QStringList({"N25 顾客开单", "N26 增加消费", "N27 宾客结帐", "-", "N28 宾客预订", "N30 修改登记",
                            "N31 更换手牌", "N32 手牌状态", "-", "N29 消费明细", "N33 合并帐单", "N34 分拆结帐"}));
