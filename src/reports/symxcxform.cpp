@@ -119,18 +119,8 @@ void TsymxcxForm::SpeedButton2Click()
 
 void TsymxcxForm::SpeedButton3Click()
 {
-    data::Query& bills = zorvexDMForm->ADOQ_jzd;
-    if (!bills.isOpen() || bills.isEmpty() || !bills.hasRow())
-        return;
-    ui::guarded([&] {
-        data::Query& lines = zorvexDMForm->ADOQ_grxfmx;
-        lines.close();
-        lines.bind(QStringLiteral("zdh"), bills.fieldByName(QStringLiteral("帐单号")));
-        lines.open();
-        TgrxfmxreportForm* report = app::forms().grxfmxreportForm;
-        report->DataSet = &lines;
-        report->QuickRep1Preview();
-    });
+    // The settled lines of the selected bill; nothing while the list is closed or empty.
+    ui::guarded([] { app::forms().grxfmxreportForm->PreviewSelectedBill(zorvexDMForm->ADOQ_jzd); });
 }
 
 void TsymxcxForm::SpeedButton4Click()
