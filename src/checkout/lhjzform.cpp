@@ -164,8 +164,7 @@ void TlhjzForm::BitBtn3Click()
     const checkout::CombinedSplit parts = split();
     const checkout::Refusal refusal = checkout::checkCombined(parts, CurrencyEdit1->value(), cashier->balanceShown());
     if (refusal == checkout::Refusal::BalanceTooLow) {
-        // The top-up window comes with the member windows; until then the offer only stops.
-        ui::confirm(checkout::refusalText(refusal));
+        cashier->offerTopUp(refusal);
         return;
     }
     if (refusal != checkout::Refusal::None) {

@@ -12,6 +12,7 @@
 #include "data/clock.h"
 #include "data/datamodule.h"
 #include "data/money.h"
+#include "members/hyczform.h"
 #include "print/paintgridcell.h"
 #include "ui/datasetmodel.h"
 #include "ui/message.h"
@@ -671,8 +672,7 @@ void TsyjzForm::BitBtn1Click()
         CurrencyEdit2->setFocus();
         return;
     default:
-        // The top-up window comes with the member windows; until then the offer only stops.
-        ui::confirm(checkout::refusalText(refusal));
+        offerTopUp(refusal);
         return;
     }
     TzorvexDMForm& dm = *zorvexDMForm;
@@ -680,6 +680,15 @@ void TsyjzForm::BitBtn1Click()
     if (!ui::runAction(dm.mainADOC, [&] { result = checkout::SettleBill(dm, request); }))
         return;
     finishSettlement(result);
+}
+
+void TsyjzForm::offerTopUp(checkout::Refusal refusal)
+{
+    if (!ui::confirm(checkout::refusalText(refusal)))
+        return;
+    ThyczForm* topUp = app::forms().hyczForm;
+    if (topUp && topUp->PrepareCheckoutTopUp(Edit1->text(), Label23))
+        ui::showModal(topUp);
 }
 
 void TsyjzForm::finishSettlement(const checkout::SettlementResult& result)

@@ -66,6 +66,9 @@ public:
     // After a settlement committed: the board follows the freed items, the receipt of a direct
     // settlement is previewed, and the window closes.
     void finishSettlement(const checkout::SettlementResult& result);
+    // A card short of the amount: asks whether to top it up and, on OK, shows the top-up window
+    // for the member of Edit1, which refreshes Label23 when it credits the card. Nothing is settled.
+    void offerTopUp(checkout::Refusal refusal);
 
     // ---- Controls ----
     QLabel* Label17;  // 结帐单号

@@ -11,6 +11,7 @@
 #include "checkout/lhjzform.h"
 #include "checkout/syjzform.h"
 #include "data/money.h"
+#include "members/hyczform.h"
 #include "print/vornpreviewform.h"
 #include "ui/modal.h"
 

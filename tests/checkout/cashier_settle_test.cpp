@@ -35,7 +35,8 @@ protected:
             return d->result();
         });
         cashier()->BitBtn2Click();
-        return dialogs.shown() == QStringList({"lhjzForm"});
+        // The top-up offer may show its window over the combined payment.
+        return dialogs.shown().value(0) == "lhjzForm";
     }
 };
 
@@ -62,10 +63,18 @@ TEST_F(CashierSettle, DirectRefusalsComeBeforeAnyWrite)
     EXPECT_EQ(test::texts(messages().take()), QStringList({"确定要结帐吗？", "付款金额不足，不能结帐！"}));
     expectNothingWritten();
 
-    // A card that does not cover the bill: the top-up is offered, and OK stops too.
+    // A card that does not cover the bill: the top-up is offered; OK shows the top-up window for
+    // the member, closed here without crediting, Cancel shows nothing. Neither settles.
     exec("update [会员信息] set [储值卡余额]=171.99 where [会员编号]='M01'");
     openWholeFirstBill();
     ASSERT_TRUE(enterMember("M01"));
+    test::Dialogs dialogs;
+    QStringList prepared;
+    dialogs.on("hyczForm", [&](QDialog* d) {
+        auto* w = static_cast<ThyczForm*>(d);
+        prepared << w->Label7->text() << w->Label9->text() << QString::number(w->TopUpSource);
+        return int(QDialog::Rejected);
+    });
     for (QMessageBox::StandardButton answer : {QMessageBox::Ok, QMessageBox::Cancel}) {
         messages().answer(QMessageBox::Ok);
         messages().answer(answer);
@@ -75,8 +84,61 @@ TEST_F(CashierSettle, DirectRefusalsComeBeforeAnyWrite)
         EXPECT_EQ(shown[1].text, "储值卡余额不足，不能结帐，要充值吗？");
         EXPECT_EQ(shown[1].icon, QMessageBox::Question);
     }
+    EXPECT_EQ(dialogs.shown(), QStringList({"hyczForm"}));
+    EXPECT_EQ(prepared, QStringList({"M01", "171.99", "2"}));
     EXPECT_EQ(count("结帐单"), 0);
     EXPECT_EQ(scalar("select [储值卡余额] from [会员信息] where [会员编号]='M01'").toDouble(), 171.99);
+}
+
+TEST_F(CashierSettle, ATopUpFromTheShortCardRefreshesTheBalanceAndTheBillThenSettles)
+{
+    exec("update [会员信息] set [储值卡余额]=100 where [会员编号]='M01'");
+    openWholeFirstBill();
+    ASSERT_TRUE(enterMember("M01"));
+    messages().take();
+    {
+        test::Dialogs dialogs;
+        dialogs.on("hyczForm", [&](QDialog* d) {
+            auto* w = static_cast<ThyczForm*>(d);
+            w->CurrencyEdit1->setValue(100);
+            w->CurrencyEdit2->setValue(100);
+            w->BitBtn1Click();
+            return d->result();
+        });
+        cashier()->BitBtn1Click();
+        EXPECT_EQ(test::texts(messages().take()), QStringList({"确定要结帐吗？", "储值卡余额不足，不能结帐，要充值吗？",
+                                                               "充值成功！当前卡内总金额为：200.00"}));
+        EXPECT_EQ(dialogs.shown(), QStringList({"hyczForm"}));
+    }
+    closePreviews(); // the top-up slip
+    EXPECT_EQ(cashier()->Label23->text(), "200.00");
+    EXPECT_EQ(count("结帐单", "[结帐状态]='充值卡充值'"), 1);
+    EXPECT_EQ(count("结帐单", "[结帐状态]<>'充值卡充值'"), 0) << "the offer itself settles nothing";
+    EXPECT_TRUE(dm().ADODS_tmpjzd.isOpen());
+
+    // The refreshed balance now covers the bill.
+    cashier()->BitBtn1Click();
+    expectMessage("确定要结帐吗？", QMessageBox::Question);
+    EXPECT_EQ(scalar("select [储值卡] from [结帐单] where [结帐状态]='已结帐'").toDouble(), 172);
+    EXPECT_EQ(scalar("select [储值卡余额] from [会员信息] where [会员编号]='M01'").toDouble(), 28);
+}
+
+TEST_F(CashierSettle, AnOperatorRefusedTopUpsGetsNoTopUpWindowFromTheCheckout)
+{
+    exec("update [会员信息] set [储值卡余额]=100 where [会员编号]='M01'");
+    exec("insert into [操作人员]([操作人员],[操作密码]) values('收银员','')");
+    exec("insert into [工作人员操作权限]([操作人员],[系统功能类别],[系统功能名称],[操作权限]) "
+         "values('收银员','会员','会员充值',0)");
+    app::forms().LoginForm->CurrentOperator = QStringLiteral("收银员");
+    openWholeFirstBill();
+    ASSERT_TRUE(enterMember("M01"));
+    messages().take();
+    test::Dialogs dialogs;
+    cashier()->BitBtn1Click();
+    EXPECT_EQ(test::texts(messages().take()), QStringList({"确定要结帐吗？", "储值卡余额不足，不能结帐，要充值吗？",
+                                                           "对不起，您无权进行会员充值操作！"}));
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(count("结帐单"), 0);
 }
 
 TEST_F(CashierSettle, AfterTheCommitTheBoardFollowsInEachModeThenTheReceiptAndTheWindowCloses)
@@ -305,6 +367,8 @@ TEST_F(CashierSettle, CombinedFillInAndRefusals)
         w->BitBtn3Click();
         EXPECT_EQ(test::texts(messages().take()),
                   QStringList({"确定要结帐吗？", "储值卡余额不足，不能结帐，要充值吗？"}));
+        EXPECT_EQ(app::forms().hyczForm->Label7->text(), "M01") << "the top-up window was prepared";
+        EXPECT_EQ(app::forms().hyczForm->TopUpSource, ThyczForm::kFromCheckout);
         // Cancel at the confirmation.
         messages().answer(QMessageBox::Cancel);
         w->BitBtn3Click();
