@@ -19,6 +19,7 @@ class QDoubleSpinBox;
 class QLineEdit;
 class QGridLayout;
 class QHBoxLayout;
+class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
 class QToolButton;
@@ -56,6 +57,8 @@ QComboBox* listBox(QWidget* parent, const QString& name);
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption);
 QRadioButton* radioButton(QWidget* parent, const QString& name, const QString& caption);
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption);
+// A bold label in the given colour that shows a value the window fills in.
+QLabel* valueLabel(QWidget* parent, const QString& name, Qt::GlobalColor colour);
 // The column of the two arrow buttons between a list of choices and the chosen ones:
 // SpeedButton1 moves an entry over ("→"), SpeedButton2 takes it back ("←").
 QVBoxLayout* moveButtons(QWidget* parent, QToolButton*& add, QToolButton*& remove, const QString& addHint,

@@ -128,6 +128,17 @@ QVBoxLayout* moveButtons(QWidget* parent, QToolButton*& add, QToolButton*& remov
     return column;
 }
 
+QLabel* valueLabel(QWidget* parent, const QString& name, Qt::GlobalColor colour)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    QFont font = l->font();
+    font.setBold(true);
+    l->setFont(font);
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(QColor(colour).name()));
+    return l;
+}
+
 QPlainTextEdit* noteBox(QWidget* parent, const QString& text)
 {
     auto* memo = new QPlainTextEdit(text, parent);

@@ -1,6 +1,7 @@
 #include "admin/restoreform.h"
 
 #include "admin/maintenance.h"
+#include "admin/maintenancedialog.h"
 #include "app/forms.h"
 #include "board/mainform.h"
 #include "data/datamodule.h"
@@ -15,40 +16,16 @@
 
 TrestoreForm::TrestoreForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("restoreForm"));
-    setWindowTitle(QStringLiteral("数据恢复"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-
-    auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("数据恢复"), this);
-    heading->setObjectName(QStringLiteral("Label1"));
-    heading->setAlignment(Qt::AlignCenter);
-    QFont font = heading->font();
-    font.setPointSize(font.pointSize() + 6);
-    font.setBold(true);
-    heading->setFont(font);
-    layout->addWidget(heading);
-    auto* path = new QHBoxLayout;
-    path->addWidget(new QLabel(QStringLiteral("恢复文件"), this));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    path->addWidget(Edit1, 1);
-    layout->addLayout(path);
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("恢复"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("选择文件"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn3 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3})
-        buttons->addWidget(b);
-    layout->addLayout(buttons);
-
+    const admin::PathDialogControls c =
+        admin::layOutPathDialog(this, QStringLiteral("restoreForm"), QStringLiteral("数据恢复"),
+                                QStringLiteral("恢复文件"), QStringLiteral("恢复"), QStringLiteral("选择文件"));
+    Edit1 = c.Edit1;
+    BitBtn1 = c.BitBtn1;
+    BitBtn2 = c.BitBtn2;
+    BitBtn3 = c.BitBtn3;
     connect(BitBtn1, &QPushButton::clicked, this, &TrestoreForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TrestoreForm::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TrestoreForm::BitBtn3Click);
-    setFixedSize(390, 166);
 }
 
 void TrestoreForm::BitBtn1Click()

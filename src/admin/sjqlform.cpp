@@ -2,6 +2,7 @@
 
 #include "admin/catalogue.h"
 #include "admin/maintenance.h"
+#include "admin/maintenancedialog.h"
 #include "admin/ysgcform.h"
 #include "app/forms.h"
 #include "board/mainform.h"
@@ -14,26 +15,18 @@
 
 TsjqlForm::TsjqlForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("sjqlForm"));
-    setWindowTitle(QStringLiteral("数据清理"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-
-    auto* layout = new QVBoxLayout(this);
-    Memo1 = admin::noteBox(this, QStringLiteral("    \n"
-                                                "    系统数据只能清理一次，请慎重使\n"
-                                                "用本功能。本功能清除会员消费记录、\n"
-                                                "充值记录、结帐记录、商品进货情况、\n"
-                                                "财务收支情况等信息，系统各项基本档\n"
-                                                "案各项数据不在清理范围，继续保留。\n"
-                                                "如需清除请用户自行删除。"));
-    layout->addWidget(Memo1, 1);
-    BitBtn1 = new QPushButton(QStringLiteral("开始清理"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setFixedSize(150, 50);
-    QFont font = BitBtn1->font();
-    font.setPixelSize(24);
-    BitBtn1->setFont(font);
-    layout->addWidget(BitBtn1, 0, Qt::AlignCenter);
+    const admin::NoteDialogControls c =
+        admin::layOutNoteDialog(this, QStringLiteral("sjqlForm"), QStringLiteral("数据清理"),
+                                QStringLiteral("    \n"
+                                               "    系统数据只能清理一次，请慎重使\n"
+                                               "用本功能。本功能清除会员消费记录、\n"
+                                               "充值记录、结帐记录、商品进货情况、\n"
+                                               "财务收支情况等信息，系统各项基本档\n"
+                                               "案各项数据不在清理范围，继续保留。\n"
+                                               "如需清除请用户自行删除。"),
+                                QStringLiteral("开始清理"));
+    Memo1 = c.Memo1;
+    BitBtn1 = c.BitBtn1;
     connect(BitBtn1, &QPushButton::clicked, this, &TsjqlForm::BitBtn1Click);
     setFixedSize(224, 175);
 }

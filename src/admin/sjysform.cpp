@@ -2,6 +2,7 @@
 
 #include "admin/catalogue.h"
 #include "admin/maintenance.h"
+#include "admin/maintenancedialog.h"
 #include "admin/ysgcform.h"
 #include "app/forms.h"
 #include "board/mainform.h"
@@ -14,25 +15,17 @@
 
 TsjysForm::TsjysForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("sjysForm"));
-    setWindowTitle(QStringLiteral("数据压缩"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-
-    auto* layout = new QVBoxLayout(this);
-    Memo1 = admin::noteBox(this, QStringLiteral("    \n"
-                                                "    随着输入数据的增多，数据库文件\n"
-                                                "自然会相应加大。本系统具有数据压缩\n"
-                                                "功能，以便于更快地搜索数据。用户在\n"
-                                                "使用本功能前必须关闭主窗口以外的其\n"
-                                                "它所有窗口。"));
-    layout->addWidget(Memo1, 1);
-    BitBtn1 = new QPushButton(QStringLiteral("开始压缩"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setFixedSize(150, 50);
-    QFont font = BitBtn1->font();
-    font.setPixelSize(24);
-    BitBtn1->setFont(font);
-    layout->addWidget(BitBtn1, 0, Qt::AlignCenter);
+    const admin::NoteDialogControls c =
+        admin::layOutNoteDialog(this, QStringLiteral("sjysForm"), QStringLiteral("数据压缩"),
+                                QStringLiteral("    \n"
+                                               "    随着输入数据的增多，数据库文件\n"
+                                               "自然会相应加大。本系统具有数据压缩\n"
+                                               "功能，以便于更快地搜索数据。用户在\n"
+                                               "使用本功能前必须关闭主窗口以外的其\n"
+                                               "它所有窗口。"),
+                                QStringLiteral("开始压缩"));
+    Memo1 = c.Memo1;
+    BitBtn1 = c.BitBtn1;
     connect(BitBtn1, &QPushButton::clicked, this, &TsjysForm::BitBtn1Click);
     setFixedSize(224, 164);
 }

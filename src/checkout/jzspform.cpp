@@ -6,6 +6,7 @@
 #include "data/datamodule.h"
 #include "reception/lbdjform.h"
 #include "ui/message.h"
+#include "ui/panels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,31 +21,6 @@ namespace {
 const QString kPendingRootText = QStringLiteral("待结手牌");
 constexpr int kNodeDataRole = Qt::UserRole;
 
-QLabel* titlePanel(QWidget* parent, const char* name, const QString& text)
-{
-    auto* panel = new QLabel(text, parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setMinimumHeight(22);
-    return panel;
-}
-
-QTreeWidget* tagTree(QWidget* parent, const char* name)
-{
-    auto* tree = new QTreeWidget(parent);
-    tree->setObjectName(QLatin1String(name));
-    tree->setHeaderHidden(true);
-    tree->setColumnCount(1);
-    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    tree->setUniformRowHeights(true);
-    // A double-click moves the node; it does not fold it.
-    tree->setExpandsOnDoubleClick(false);
-    return tree;
-}
-
 } // namespace
 
 TjzspForm::TjzspForm(QWidget* parent) : QDialog(parent)
@@ -54,7 +30,7 @@ TjzspForm::TjzspForm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
-    Panel2 = titlePanel(this, "Panel2", QStringLiteral("在店宾客"));
+    Panel2 = ui::titlePanel(this, "Panel2", QStringLiteral("在店宾客"));
     Label1 = new QLabel(QStringLiteral("输入手牌编号："), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Edit1 = admin::textBox(this, QStringLiteral("Edit1"));
@@ -63,7 +39,7 @@ TjzspForm::TjzspForm(QWidget* parent) : QDialog(parent)
     Label2 = new QLabel(QStringLiteral("注：输入手牌按回车键即可将手牌加到右边！"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setStyleSheet(QStringLiteral("color: blue;"));
-    TreeView1 = tagTree(this, "TreeView1");
+    TreeView1 = ui::tagTree(this, "TreeView1");
     connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this] { TreeView1DblClick(); });
 
     auto* left = new QVBoxLayout;
@@ -81,8 +57,8 @@ TjzspForm::TjzspForm(QWidget* parent) : QDialog(parent)
     connect(SpeedButton1, &QToolButton::clicked, this, &TjzspForm::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TjzspForm::SpeedButton2Click);
 
-    Panel5 = titlePanel(this, "Panel5", QStringLiteral("待结帐手牌"));
-    TreeView2 = tagTree(this, "TreeView2");
+    Panel5 = ui::titlePanel(this, "Panel5", QStringLiteral("待结帐手牌"));
+    TreeView2 = ui::tagTree(this, "TreeView2");
     connect(TreeView2, &QTreeWidget::itemDoubleClicked, this, [this] { TreeView2DblClick(); });
     auto* right = new QVBoxLayout;
     right->addWidget(Panel5);

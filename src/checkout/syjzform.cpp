@@ -34,6 +34,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+#include <utility>
+
 namespace {
 
 using checkout::kOrdinaryGuest;
@@ -115,30 +118,19 @@ TsyjzForm::TsyjzForm(QWidget* parent) : QDialog(parent)
     CheckBox3 = admin::checkBox(this, QStringLiteral("CheckBox3"), QStringLiteral("免费"));
     CheckBox4 = admin::checkBox(this, QStringLiteral("CheckBox4"), QStringLiteral("退单"));
 
-    grid->addWidget(caption("结帐单号："), 0, 0);
-    grid->addWidget(Label17, 0, 1);
-    grid->addWidget(caption("结帐手牌："), 0, 2);
-    grid->addWidget(Label18, 0, 3);
-    grid->addWidget(caption("最低消费："), 0, 4);
-    grid->addWidget(Label19, 0, 5);
-    grid->addWidget(caption("消费金额："), 0, 6);
-    grid->addWidget(Label20, 0, 7);
-    grid->addWidget(caption("会员编号："), 1, 0);
-    grid->addWidget(Edit1, 1, 1);
-    grid->addWidget(caption("会员姓名："), 1, 2);
-    grid->addWidget(Label21, 1, 3);
-    grid->addWidget(caption("会员级别："), 1, 4);
-    grid->addWidget(Label22, 1, 5);
-    grid->addWidget(Label8, 1, 6);
-    grid->addWidget(Label23, 1, 7);
-    grid->addWidget(caption("打折比率："), 2, 0);
-    grid->addWidget(Label24, 2, 1);
-    grid->addWidget(caption("应收金额："), 2, 2);
-    grid->addWidget(Label25, 2, 3);
-    grid->addWidget(caption("已收押金："), 2, 4);
-    grid->addWidget(Label26, 2, 5);
-    grid->addWidget(caption("优惠金额："), 2, 6);
-    grid->addWidget(Label27, 2, 7);
+    // Rows 0 to 2: four caption and value pairs a row.
+    const std::pair<QWidget*, QWidget*> cells[] = {
+        {caption("结帐单号："), Label17}, {caption("结帐手牌："), Label18},
+        {caption("最低消费："), Label19}, {caption("消费金额："), Label20},
+        {caption("会员编号："), Edit1},   {caption("会员姓名："), Label21},
+        {caption("会员级别："), Label22}, {Label8, Label23},
+        {caption("打折比率："), Label24}, {caption("应收金额："), Label25},
+        {caption("已收押金："), Label26}, {caption("优惠金额："), Label27},
+    };
+    for (int i = 0; i < int(std::size(cells)); ++i) {
+        grid->addWidget(cells[i].first, i / 4, 2 * (i % 4));
+        grid->addWidget(cells[i].second, i / 4, 2 * (i % 4) + 1);
+    }
     grid->addWidget(caption("实收金额："), 3, 0);
     auto* collect = new QHBoxLayout;
     collect->addWidget(CurrencyEdit1);

@@ -844,4 +844,29 @@ void Dataset::remove()
     emit currentChanged(m_row);
 }
 
+namespace {
+
+void bindAll(Query& q, const QVariantMap& values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        q.bind(it.key(), it.value());
+}
+
+} // namespace
+
+int execute(Connection& connection, const QString& sql, const QVariantMap& values)
+{
+    Query q(connection, sql);
+    bindAll(q, values);
+    return q.execSQL();
+}
+
+QVariant lookUp(Connection& connection, const QString& sql, const QVariantMap& values)
+{
+    Query q(connection, sql);
+    bindAll(q, values);
+    q.open();
+    return q.hasRow() ? q.field(0) : QVariant();
+}
+
 } // namespace data

@@ -224,4 +224,9 @@ private:
     QStringList m_origins; // source column of each result column
 };
 
+// One bound statement, its values by parameter name; returns the rows it changed.
+int execute(Connection& connection, const QString& sql, const QVariantMap& values = {});
+// The first column of the first row a bound look-up finds; null when it finds none.
+QVariant lookUp(Connection& connection, const QString& sql, const QVariantMap& values = {});
+
 } // namespace data

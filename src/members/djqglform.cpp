@@ -9,6 +9,7 @@
 #include "ui/datasetmodel.h"
 #include "ui/message.h"
 #include "ui/modal.h"
+#include "ui/panels.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -52,11 +53,7 @@ TdjqglForm::TdjqglForm(QWidget* parent) : QDialog(parent)
     SpeedButton3 = button("SpeedButton3", QStringLiteral("删除"), &TdjqglForm::SpeedButton3Click);
     bar->addStretch();
     layout->addLayout(bar);
-    Panel2 = new QLabel(QStringLiteral("代金券发放信息"), this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setAlignment(Qt::AlignCenter);
-    Panel2->setFrameShape(QFrame::Panel);
-    Panel2->setMinimumHeight(24);
+    Panel2 = ui::listPanel(this, QStringLiteral("代金券发放信息"));
     layout->addWidget(Panel2);
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));

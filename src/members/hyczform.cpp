@@ -25,19 +25,10 @@ ThyczForm::ThyczForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("会员储值卡充值"));
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    auto value = [this](const char* name, const QColor& colour) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(name));
-        QFont font = l->font();
-        font.setBold(true);
-        l->setFont(font);
-        l->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
-        return l;
-    };
-    Label7 = value("Label7", Qt::blue);
-    Label8 = value("Label8", Qt::blue);
-    Label9 = value("Label9", Qt::red);
-    Label10 = value("Label10", Qt::red);
+    Label7 = admin::valueLabel(this, QStringLiteral("Label7"), Qt::blue);
+    Label8 = admin::valueLabel(this, QStringLiteral("Label8"), Qt::blue);
+    Label9 = admin::valueLabel(this, QStringLiteral("Label9"), Qt::red);
+    Label10 = admin::valueLabel(this, QStringLiteral("Label10"), Qt::red);
     Label10->setText(QStringLiteral("1"));
     CurrencyEdit1 = admin::moneyBox(this, QStringLiteral("CurrencyEdit1"));
     CurrencyEdit2 = admin::moneyBox(this, QStringLiteral("CurrencyEdit2"));

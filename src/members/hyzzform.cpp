@@ -25,17 +25,8 @@ ThyzzForm::ThyzzForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("储值卡转帐"));
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    auto value = [this](const char* name, const QColor& colour) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(name));
-        QFont font = l->font();
-        font.setBold(true);
-        l->setFont(font);
-        l->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
-        return l;
-    };
-    Label7 = value("Label7", Qt::blue);
-    Label8 = value("Label8", Qt::red);
+    Label7 = admin::valueLabel(this, QStringLiteral("Label7"), Qt::blue);
+    Label8 = admin::valueLabel(this, QStringLiteral("Label8"), Qt::red);
     Edit1 = admin::passwordBox(this, QStringLiteral("Edit1"));
     CurrencyEdit1 = admin::moneyBox(this, QStringLiteral("CurrencyEdit1"));
     Edit2 = admin::textBox(this, QStringLiteral("Edit2"));

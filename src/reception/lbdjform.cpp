@@ -12,6 +12,7 @@
 #include "reception/linenames.h"
 #include "reception/registration.h"
 #include "ui/message.h"
+#include "ui/panels.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -24,29 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* titlePanel(QWidget* parent, const char* name, const QString& text)
-{
-    auto* panel = new QLabel(text, parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setMinimumHeight(22);
-    return panel;
-}
-
-QTreeWidget* tagTree(QWidget* parent, const char* name)
-{
-    auto* tree = new QTreeWidget(parent);
-    tree->setObjectName(QLatin1String(name));
-    tree->setHeaderHidden(true);
-    tree->setColumnCount(1);
-    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    tree->setUniformRowHeights(true);
-    return tree;
-}
 
 bool isTagNode(const QTreeWidgetItem* node)
 {
@@ -125,12 +103,12 @@ TlbdjForm::TlbdjForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("来宾登记"));
     resize(520, 460);
 
-    Panel3 = titlePanel(this, "Panel3", QStringLiteral("可供手牌"));
+    Panel3 = ui::titlePanel(this, "Panel3", QStringLiteral("可供手牌"));
     Label1 = new QLabel(QStringLiteral("查找手牌："), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Edit1 = admin::textBox(this, QStringLiteral("Edit1"));
     connect(Edit1, &QLineEdit::returnPressed, this, [this] { Edit1KeyPress(Qt::Key_Return); });
-    TreeView1 = tagTree(this, "TreeView1");
+    TreeView1 = ui::tagTree(this, "TreeView1");
     connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this] { SpeedButton1Click(); });
 
     auto* left = new QVBoxLayout;
@@ -146,8 +124,8 @@ TlbdjForm::TlbdjForm(QWidget* parent) : QDialog(parent)
     connect(SpeedButton1, &QToolButton::clicked, this, &TlbdjForm::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TlbdjForm::SpeedButton2Click);
 
-    Panel4 = titlePanel(this, "Panel4", QStringLiteral("预备开单手牌"));
-    TreeView2 = tagTree(this, "TreeView2");
+    Panel4 = ui::titlePanel(this, "Panel4", QStringLiteral("预备开单手牌"));
+    TreeView2 = ui::tagTree(this, "TreeView2");
     connect(TreeView2, &QTreeWidget::itemClicked, this, [this] { TreeView2Click(); });
     connect(TreeView2, &QTreeWidget::itemDoubleClicked, this, [this] { SpeedButton2Click(); });
     auto* right = new QVBoxLayout;

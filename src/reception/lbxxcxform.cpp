@@ -11,6 +11,7 @@
 #include "ui/datasetmodel.h"
 #include "ui/message.h"
 #include "ui/modal.h"
+#include "ui/panels.h"
 
 #include <QCursor>
 #include <QDateEdit>
@@ -48,11 +49,7 @@ TlbxxcxForm::TlbxxcxForm(QWidget* parent) : QDialog(parent)
     BitBtn5 = button("BitBtn5", QStringLiteral("打印"), &TlbxxcxForm::BitBtn5Click);
     bar->addStretch();
     layout->addLayout(bar);
-    Panel2 = new QLabel(QStringLiteral("在场宾客信息"), this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setAlignment(Qt::AlignCenter);
-    Panel2->setFrameShape(QFrame::Panel);
-    Panel2->setMinimumHeight(24);
+    Panel2 = ui::listPanel(this, QStringLiteral("在场宾客信息"));
     layout->addWidget(Panel2);
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));

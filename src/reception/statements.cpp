@@ -5,33 +5,6 @@
 
 namespace reception {
 
-namespace {
-void bindAll(data::Query& q, const QVariantMap& values)
-{
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        q.bind(it.key(), it.value());
-}
-} // namespace
-
-int execute(data::Connection& connection, const QString& sql, const QVariantMap& values)
-{
-    data::Query q(connection, sql);
-    bindAll(q, values);
-    return q.execSQL();
-}
-
-QVariant lookup(data::Connection& connection, const QString& sql, const QVariantMap& values)
-{
-    data::Query q(connection, sql);
-    bindAll(q, values);
-    q.open();
-    return q.hasRow() ? q.field(0) : QVariant();
-}
-
-} // namespace reception
-
-namespace reception {
-
 data::Query::Condition containedInEither(const QString& first, const QString& second, const QString& text)
 {
     QString literal = text;

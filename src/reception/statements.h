@@ -10,10 +10,11 @@
 // Small helpers shared by the reception writers and windows.
 namespace reception {
 
-// One bound statement, its values by parameter name. Returns the rows changed.
-int execute(data::Connection& connection, const QString& sql, const QVariantMap& values = {});
-// The first column of the first row of a bound lookup; null when it finds no row.
-QVariant lookup(data::Connection& connection, const QString& sql, const QVariantMap& values = {});
+using data::execute;
+inline QVariant lookup(data::Connection& connection, const QString& sql, const QVariantMap& values = {})
+{
+    return data::lookUp(connection, sql, values);
+}
 
 // A search box's condition: the text found anywhere in either of two columns, matched literally.
 // The two columns are searched as one text with a line break between them, which no typed search

@@ -6,6 +6,7 @@
 #include "reception/bookings.h"
 #include "ui/datasetmodel.h"
 #include "ui/message.h"
+#include "ui/panels.h"
 
 #include <QLabel>
 #include <QTableView>
@@ -21,12 +22,7 @@ TxzydbkForm::TxzydbkForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("此包间预订情况"));
     resize(440, 260);
 
-    Panel2 = new QLabel(QStringLiteral("已预订此包间的宾客"), this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFrameShape(QFrame::Panel);
-    Panel2->setFrameShadow(QFrame::Raised);
-    Panel2->setAlignment(Qt::AlignCenter);
-    Panel2->setMinimumHeight(22);
+    Panel2 = ui::titlePanel(this, "Panel2", QStringLiteral("已预订此包间的宾客"));
 
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));

@@ -15,6 +15,7 @@
 #include "ui/datasetmodel.h"
 #include "ui/message.h"
 #include "ui/modal.h"
+#include "ui/panels.h"
 
 #include <QCursor>
 #include <QHBoxLayout>
@@ -58,11 +59,7 @@ TydglForm::TydglForm(QWidget* parent) : QDialog(parent)
     SpeedButton7 = button("SpeedButton7", QStringLiteral("打印"), &TydglForm::SpeedButton7Click);
     bar->addStretch();
     layout->addLayout(bar);
-    Panel2 = new QLabel(QStringLiteral("宾客预订信息"), this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setAlignment(Qt::AlignCenter);
-    Panel2->setFrameShape(QFrame::Panel);
-    Panel2->setMinimumHeight(24);
+    Panel2 = ui::listPanel(this, QStringLiteral("宾客预订信息"));
     layout->addWidget(Panel2);
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
