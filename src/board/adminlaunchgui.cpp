@@ -51,16 +51,8 @@ QPixmap handoverPicture()
 
 void TmainForm::createAdminEntries()
 {
-    ToolButton11 = new QToolButton(ToolBar1);
-    ToolButton11->setObjectName(QStringLiteral("ToolButton11"));
-    ToolButton11->setText(QStringLiteral("换班登录"));
-    ToolButton11->setIcon(QIcon(handoverPicture()));
-    ToolButton11->setIconSize(QSize(32, 32));
-    ToolButton11->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolButton11->setAutoRaise(true);
-    // The last button of the bar.
-    ToolBar1->addWidget(ToolButton11);
-    connect(ToolButton11, &QToolButton::clicked, this, &TmainForm::ToolButton11Click);
+    ToolButton11 = addToolButton("ToolButton11", QStringLiteral("换班登录"), QIcon(handoverPicture()),
+                                 &TmainForm::ToolButton11Click);
 
     // After 操作权限, before the separator of the company and password items.
     QMenu* maintenance = menuBar()->findChild<QMenu*>(QStringLiteral("N2"));

@@ -31,25 +31,8 @@ const QString kGuestRootText = QStringLiteral("在店宾客");
 
 void TmainForm::createChooserEntries()
 {
-    ToolButton3 = new QToolButton(ToolBar1);
-    ToolButton3->setObjectName(QStringLiteral("ToolButton3"));
-    ToolButton3->setText(QStringLiteral("宾客结帐"));
-    ToolButton3->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    ToolButton3->setIconSize(QSize(32, 32));
-    ToolButton3->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolButton3->setAutoRaise(true);
-    // After 增加消费 (or 顾客开单 while that is missing).
-    QToolButton* previous = ToolButton4 ? ToolButton4 : ToolButton1;
-    const QList<QAction*> bar = ToolBar1->actions();
-    int after = -1;
-    for (int i = 0; i < bar.size(); ++i)
-        if (ToolBar1->widgetForAction(bar[i]) == previous)
-            after = i;
-    if (after >= 0 && after + 1 < bar.size())
-        ToolBar1->insertWidget(bar[after + 1], ToolButton3);
-    else
-        ToolBar1->addWidget(ToolButton3);
-    connect(ToolButton3, &QToolButton::clicked, this, &TmainForm::ToolButton3Click);
+    ToolButton3 = addToolButton("ToolButton3", QStringLiteral("宾客结帐"),
+                                style()->standardIcon(QStyle::SP_DialogApplyButton), &TmainForm::ToolButton3Click);
 
     // 宾客结帐 opens the 收银结算 menu; 已挂帐单结帐 follows 合并帐单.
     if (!CashierMenu) {

@@ -40,24 +40,8 @@ QPixmap addConsumptionPicture()
 
 void TmainForm::createConsumptionEntries()
 {
-    ToolButton4 = new QToolButton(ToolBar1);
-    ToolButton4->setObjectName(QStringLiteral("ToolButton4"));
-    ToolButton4->setText(QStringLiteral("增加消费"));
-    ToolButton4->setIcon(QIcon(addConsumptionPicture()));
-    ToolButton4->setIconSize(QSize(32, 32));
-    ToolButton4->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolButton4->setAutoRaise(true);
-    // Right after 顾客开单.
-    const QList<QAction*> bar = ToolBar1->actions();
-    QAction* before = nullptr;
-    for (int i = 0; i < bar.size(); ++i)
-        if (ToolBar1->widgetForAction(bar[i]) == ToolButton1 && i + 1 < bar.size())
-            before = bar[i + 1];
-    if (before)
-        ToolBar1->insertWidget(before, ToolButton4);
-    else
-        ToolBar1->addWidget(ToolButton4);
-    connect(ToolButton4, &QToolButton::clicked, this, &TmainForm::ToolButton4Click);
+    ToolButton4 = addToolButton("ToolButton4", QStringLiteral("增加消费"), QIcon(addConsumptionPicture()),
+                                &TmainForm::ToolButton4Click);
 
     // Right after 顾客开单 of the hand-tag pop-up.
     N26 = new QAction(QStringLiteral("增加消费"), PopupMenu1);

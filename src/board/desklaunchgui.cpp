@@ -160,29 +160,10 @@ void TmainForm::createDeskLaunchers()
     N40 = item(PopupMenu2, "N40", QStringLiteral("换服务生"), &TmainForm::N40Click);
     N41 = item(PopupMenu2, "N41", QStringLiteral("预订房间"), &TmainForm::N41Click);
 
-    // 预订管理 and 技师管理 stand before 系统设置 on the tool bar.
-    QAction* settings = nullptr;
-    for (QAction* action : ToolBar1->actions()) {
-        if (ToolBar1->widgetForAction(action) == ToolButton7)
-            settings = action;
-    }
-    auto tool = [&](const char* name, const QString& caption, int picture, void (TmainForm::*handler)()) {
-        auto* button = new QToolButton(ToolBar1);
-        button->setObjectName(QLatin1String(name));
-        button->setText(caption);
-        button->setIcon(QIcon(toolPicture(picture)));
-        button->setIconSize(QSize(32, 32));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setAutoRaise(true);
-        if (settings)
-            ToolBar1->insertWidget(settings, button);
-        else
-            ToolBar1->addWidget(button);
-        connect(button, &QToolButton::clicked, this, handler);
-        return button;
-    };
-    ToolButton2 = tool("ToolButton2", QStringLiteral("预订管理"), 0, &TmainForm::ToolButton2Click);
-    ToolButton12 = tool("ToolButton12", QStringLiteral("技师管理"), 1, &TmainForm::ToolButton12Click);
+    ToolButton2 =
+        addToolButton("ToolButton2", QStringLiteral("预订管理"), QIcon(toolPicture(0)), &TmainForm::ToolButton2Click);
+    ToolButton12 =
+        addToolButton("ToolButton12", QStringLiteral("技师管理"), QIcon(toolPicture(1)), &TmainForm::ToolButton12Click);
 }
 
 // ---- Tag status, swaps, registration changes ----

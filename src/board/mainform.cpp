@@ -33,6 +33,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -115,36 +116,63 @@ void TmainForm::refreshBoard(BoardRefresh what, const QString& name, const QStri
     });
 }
 
+namespace {
+
+// The buttons of the tool bar from left to right.
+const char* const kToolBarOrder[] = {"ToolButton1",  "ToolButton4", "ToolButton3", "ToolButton2",
+                                     "ToolButton5",  "ToolButton6", "ToolButton9", "ToolButton12",
+                                     "ToolButton10", "ToolButton7", "ToolButton11"};
+
+int toolBarPlace(const QString& name)
+{
+    for (int i = 0; i < int(std::size(kToolBarOrder)); ++i)
+        if (name == QLatin1String(kToolBarOrder[i]))
+            return i;
+    return int(std::size(kToolBarOrder));
+}
+
+} // namespace
+
+QToolButton* TmainForm::addToolButton(const char* name, const QString& caption, const QIcon& icon,
+                                      void (TmainForm::*handler)())
+{
+    auto* button = new QToolButton(ToolBar1);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setIcon(icon);
+    button->setIconSize(QSize(32, 32));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(true);
+    // Before the first button that stands further right.
+    const int place = toolBarPlace(button->objectName());
+    QAction* before = nullptr;
+    for (QAction* action : ToolBar1->actions()) {
+        const QWidget* widget = ToolBar1->widgetForAction(action);
+        if (widget && toolBarPlace(widget->objectName()) > place) {
+            before = action;
+            break;
+        }
+    }
+    if (before)
+        ToolBar1->insertWidget(before, button);
+    else
+        ToolBar1->addWidget(button);
+    connect(button, &QToolButton::clicked, this, handler);
+    return button;
+}
+
 void TmainForm::createBoardControls()
 {
     ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    auto toolButton = [this](const char* name, const QString& caption, const QPixmap& picture) {
-        auto* button = new QToolButton(ToolBar1);
-        button->setObjectName(QLatin1String(name));
-        button->setText(caption);
-        button->setIcon(QIcon(picture));
-        button->setIconSize(QSize(32, 32));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setAutoRaise(true);
-        ToolBar1->addWidget(button);
-        return button;
-    };
-    ToolButton6 = toolButton("ToolButton6", QStringLiteral("营业查询"), reports::queryPicture());
-    connect(ToolButton6, &QToolButton::clicked, this, &TmainForm::ToolButton6Click);
-    ToolButton10 = toolButton("ToolButton10", QStringLiteral("财务管理"), reports::financePicture());
-    connect(ToolButton10, &QToolButton::clicked, this, &TmainForm::ToolButton10Click);
-    ToolButton7 = new QToolButton(ToolBar1);
-    ToolButton7->setObjectName(QStringLiteral("ToolButton7"));
-    ToolButton7->setText(QStringLiteral("系统设置"));
-    ToolButton7->setIcon(QIcon(board::settingsPicture()));
-    ToolButton7->setIconSize(QSize(32, 32));
-    ToolButton7->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolButton7->setAutoRaise(true);
-    ToolBar1->addWidget(ToolButton7);
-    connect(ToolButton7, &QToolButton::clicked, this, &TmainForm::ToolButton7Click);
+    ToolButton6 = addToolButton("ToolButton6", QStringLiteral("营业查询"), QIcon(reports::queryPicture()),
+                                &TmainForm::ToolButton6Click);
+    ToolButton10 = addToolButton("ToolButton10", QStringLiteral("财务管理"), QIcon(reports::financePicture()),
+                                 &TmainForm::ToolButton10Click);
+    ToolButton7 = addToolButton("ToolButton7", QStringLiteral("系统设置"), QIcon(board::settingsPicture()),
+                                &TmainForm::ToolButton7Click);
 
     auto label = [this](const char* name, const QString& text = {}) {
         auto* l = new QLabel(text, this);

@@ -303,6 +303,10 @@ private:
         QString nature;
     };
     void createMenus();
+    // A button of ToolBar1, put at its place among those the bar already holds, whichever
+    // subsystem adds it first.
+    QToolButton* addToolButton(const char* name, const QString& caption, const QIcon& icon,
+                               void (TmainForm::*handler)());
     void createBoardControls();
     void createReceptionEntries();
     // The tool button and pop-up item 增加消费.

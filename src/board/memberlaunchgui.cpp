@@ -39,27 +39,8 @@ QPixmap memberToolPicture()
 
 void TmainForm::createMemberEntries()
 {
-    ToolButton5 = new QToolButton(ToolBar1);
-    ToolButton5->setObjectName(QStringLiteral("ToolButton5"));
-    ToolButton5->setText(QStringLiteral("会员管理"));
-    ToolButton5->setIcon(QIcon(memberToolPicture()));
-    ToolButton5->setIconSize(QSize(32, 32));
-    ToolButton5->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolButton5->setAutoRaise(true);
-    // Right after 预订管理, as the bar orders its buttons.
-    const QList<QAction*> actions = ToolBar1->actions();
-    QAction* before = nullptr;
-    for (int i = 0; i < actions.size(); ++i) {
-        if (ToolBar1->widgetForAction(actions[i]) == ToolButton2 && i + 1 < actions.size()) {
-            before = actions[i + 1];
-            break;
-        }
-    }
-    if (before)
-        ToolBar1->insertWidget(before, ToolButton5);
-    else
-        ToolBar1->addWidget(ToolButton5);
-    connect(ToolButton5, &QToolButton::clicked, this, &TmainForm::ToolButton5Click);
+    ToolButton5 = addToolButton("ToolButton5", QStringLiteral("会员管理"), QIcon(memberToolPicture()),
+                                &TmainForm::ToolButton5Click);
 
     if (CashierMenu) {
         N24 = CashierMenu->addAction(QStringLiteral("代金券管理"));

@@ -82,20 +82,8 @@ void TmainForm::createReceptionEntries()
         ui::showModal(chooser);
     };
 
-    ToolButton1 = new QToolButton(ToolBar1);
-    ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
-    ToolButton1->setText(QStringLiteral("顾客开单"));
-    ToolButton1->setIcon(QIcon(board::statePicture(1)));
-    ToolButton1->setIconSize(QSize(32, 32));
-    ToolButton1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolButton1->setAutoRaise(true);
-    // The first button of the bar.
-    const QList<QAction*> bar = ToolBar1->actions();
-    if (bar.isEmpty())
-        ToolBar1->addWidget(ToolButton1);
-    else
-        ToolBar1->insertWidget(bar.first(), ToolButton1);
-    connect(ToolButton1, &QToolButton::clicked, this, &TmainForm::ToolButton1Click);
+    ToolButton1 = addToolButton("ToolButton1", QStringLiteral("顾客开单"), QIcon(board::statePicture(1)),
+                                &TmainForm::ToolButton1Click);
 
     // 来宾登记 is the first menu of the bar.
     N4 = new QMenu(QStringLiteral("来宾登记"), menuBar());

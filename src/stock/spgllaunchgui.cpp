@@ -11,26 +11,8 @@
 
 void TmainForm::createGoodsEntry()
 {
-    ToolButton9 = new QToolButton(ToolBar1);
-    ToolButton9->setObjectName(QStringLiteral("ToolButton9"));
-    ToolButton9->setText(QStringLiteral("商品管理"));
-    ToolButton9->setIcon(QIcon(stockui::goodsToolPicture()));
-    ToolButton9->setIconSize(QSize(32, 32));
-    ToolButton9->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolButton9->setAutoRaise(true);
-    // Before 系统设置, as the bar orders its buttons.
-    QAction* before = nullptr;
-    for (QAction* action : ToolBar1->actions()) {
-        if (ToolBar1->widgetForAction(action) == ToolButton7) {
-            before = action;
-            break;
-        }
-    }
-    if (before)
-        ToolBar1->insertWidget(before, ToolButton9);
-    else
-        ToolBar1->addWidget(ToolButton9);
-    connect(ToolButton9, &QToolButton::clicked, this, &TmainForm::ToolButton9Click);
+    ToolButton9 = addToolButton("ToolButton9", QStringLiteral("商品管理"), QIcon(stockui::goodsToolPicture()),
+                                &TmainForm::ToolButton9Click);
 }
 
 void TmainForm::ToolButton9Click()

@@ -206,18 +206,18 @@ TEST_F(StockWindowTest, TheHubGatesEachControlByItsCaptionAndOpensItsWindow)
         expectMessage("对不起，您无权进行" + c.button->text() + "操作！", QMessageBox::Critical);
     }
     EXPECT_EQ(script.shown(), QStringList({"spglForm"}));
-    // The tool button stands before 系统设置.
+    // The tool button stands before 技师管理.
     const QList<QAction*> bar = f->mainForm->ToolBar1->actions();
     int goods = -1;
-    int settings = -1;
+    int technicians = -1;
     for (int i = 0; i < bar.size(); ++i) {
         QWidget* widget = f->mainForm->ToolBar1->widgetForAction(bar[i]);
         if (widget == f->mainForm->ToolButton9)
             goods = i;
-        if (widget == f->mainForm->ToolButton7)
-            settings = i;
+        if (widget == f->mainForm->ToolButton12)
+            technicians = i;
     }
-    EXPECT_EQ(goods + 1, settings);
+    EXPECT_EQ(goods + 1, technicians);
     EXPECT_EQ(f->mainForm->ToolButton9->text(), "商品管理");
     QDir().mkpath(LANYUE_PICTURE_DIR);
     EXPECT_TRUE(hub->grab().save(LANYUE_PICTURE_DIR "/stock_hub.png"));
