@@ -119,21 +119,6 @@ protected:
         return {f->Label22->text(), f->Label23->text(), f->Label24->text(), f->Label25->text(), f->Label26->text()};
     }
 
-    QList<TVornPreview*> previews()
-    {
-        QList<TVornPreview*> list;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<TVornPreview*>(w); p && p->isVisible())
-                list.append(p);
-        return list;
-    }
-    void closePreviews()
-    {
-        for (TVornPreview* p : previews())
-            p->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // Exactly one message, with the caption of every hint of these windows.
     void expectMessage(const QString& text, QMessageBox::Icon icon = QMessageBox::Warning)
     {

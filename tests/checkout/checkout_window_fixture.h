@@ -52,29 +52,6 @@ protected:
         }
         FAIL() << "not on the board: " << no.toStdString();
     }
-    QList<TVornPreview*> previews()
-    {
-        QList<TVornPreview*> list;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<TVornPreview*>(w); p && p->isVisible())
-                list.append(p);
-        return list;
-    }
-    void closePreviews()
-    {
-        for (TVornPreview* p : previews())
-            p->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    // Exactly one message: its text, caption "提示信息" and icon.
-    void expectHint(const QString& text, QMessageBox::Icon icon = QMessageBox::Warning)
-    {
-        const QList<ui::ShownMessage> shown = messages().take();
-        ASSERT_EQ(shown.size(), 1) << texts(shown).join(" | ").toStdString();
-        EXPECT_EQ(shown[0].text, text);
-        EXPECT_EQ(shown[0].caption, "提示信息");
-        EXPECT_EQ(shown[0].icon, icon);
-    }
     void expectNoMessage()
     {
         const QList<ui::ShownMessage> shown = messages().take();

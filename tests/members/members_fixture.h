@@ -148,29 +148,6 @@ protected:
                {{"操作人员", name}, {"系统功能类别", "会员"}, {"系统功能名称", function}, {"操作权限", 0}});
         f->LoginForm->CurrentOperator = name;
     }
-    QList<TVornPreview*> previews()
-    {
-        QList<TVornPreview*> list;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<TVornPreview*>(w); p && p->isVisible())
-                list.append(p);
-        return list;
-    }
-    void closePreviews()
-    {
-        for (TVornPreview* p : previews())
-            p->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    // Exactly one message: its text, caption "提示信息" and icon.
-    void expectHint(const QString& text, QMessageBox::Icon icon = QMessageBox::Warning)
-    {
-        const QList<ui::ShownMessage> shown = messages().take();
-        ASSERT_EQ(shown.size(), 1) << texts(shown).join(" | ").toStdString();
-        EXPECT_EQ(shown[0].text, text);
-        EXPECT_EQ(shown[0].caption, "提示信息");
-        EXPECT_EQ(shown[0].icon, icon);
-    }
     // The values of one column of an open query, in its order.
     static QStringList column(const data::Query& q, const QString& name)
     {

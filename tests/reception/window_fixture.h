@@ -76,29 +76,6 @@ protected:
         TmainForm* f = board();
         return {f->Label22->text(), f->Label23->text(), f->Label24->text(), f->Label25->text(), f->Label26->text()};
     }
-    QList<TVornPreview*> previews()
-    {
-        QList<TVornPreview*> list;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<TVornPreview*>(w); p && p->isVisible())
-                list.append(p);
-        return list;
-    }
-    void closePreviews()
-    {
-        for (TVornPreview* p : previews())
-            p->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    // Exactly one message: its text, with the caption and icon every hint of these windows has.
-    void expectHint(const QString& text, QMessageBox::Icon icon = QMessageBox::Warning)
-    {
-        const QList<ui::ShownMessage> shown = messages().take();
-        ASSERT_EQ(shown.size(), 1) << texts(shown).join(" | ").toStdString();
-        EXPECT_EQ(shown[0].text, text);
-        EXPECT_EQ(shown[0].caption, "提示信息");
-        EXPECT_EQ(shown[0].icon, icon);
-    }
 };
 
 } // namespace test

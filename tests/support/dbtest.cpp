@@ -2,7 +2,9 @@
 
 #include "data/clock.h"
 #include "data/provision.h"
+#include "print/vornpreviewform.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -104,6 +106,31 @@ qint64 DbTest::addTag(const QString& number, const QString& type, const QString&
     if (area.isValid())
         row.insert(QStringLiteral("所在区域"), area);
     return insert(QStringLiteral("手牌房间"), row);
+}
+
+void DbTest::expectHint(const QString& text, QMessageBox::Icon icon)
+{
+    const QList<ui::ShownMessage> shown = messages().take();
+    ASSERT_EQ(shown.size(), 1) << texts(shown).join(" | ").toStdString();
+    EXPECT_EQ(shown[0].text, text);
+    EXPECT_EQ(shown[0].caption, "提示信息");
+    EXPECT_EQ(shown[0].icon, icon);
+}
+
+QList<TVornPreview*> DbTest::previews()
+{
+    QList<TVornPreview*> list;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<TVornPreview*>(w); p && p->isVisible())
+            list.append(p);
+    return list;
+}
+
+void DbTest::closePreviews()
+{
+    for (TVornPreview* p : previews())
+        p->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void DbTest::addRoomReminder(const QString& due, const QString& content, int fired)

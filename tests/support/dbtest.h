@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <memory>
+
+class TVornPreview;
 
 namespace test {
 
@@ -38,6 +41,11 @@ protected:
     // A room reminder due at `due` ("yyyy-MM-dd hh:mm:ss").
     void addRoomReminder(const QString& due, const QString& content, int fired = 0);
     ui::MessageScript& messages() { return *m_messages; }
+    // Exactly one message: its text, caption "提示信息" and icon.
+    void expectHint(const QString& text, QMessageBox::Icon icon = QMessageBox::Warning);
+    // The report previews on screen, and closing them all.
+    QList<TVornPreview*> previews();
+    void closePreviews();
     QString folder() const { return m_dir.path(); }
     QString databaseFile() const { return m_dir.filePath(QStringLiteral("data/qz.vrd")); }
     QString settingsFile() const { return m_dir.filePath(QStringLiteral("lanyue.INI")); }
