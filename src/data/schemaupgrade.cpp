@@ -64,6 +64,16 @@ const QList<SchemaStep>& schemaSteps()
         // bills by time uses it as it used the index on the time alone.
         {10, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzd_sksj_hybh ON [结帐单] ([收款时间], [会员编号]);"
                             "DROP INDEX IF EXISTS idx_jzd_sksj;")},
+        // The document lines of a period in their order of number and item: a long period walks
+        // the index of that order, testing time and kind in the index, and stops when its page is
+        // full; a short one is read by time and kind and then sorted. A document's own lines are
+        // read from the first index too.
+        {12, QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS idx_djmx_hdbh_xmbm_sj_djlx ON [单据明细] ([货单编号], [项目编码], [时间], "
+                 "[单据类型]);"
+                 "DROP INDEX IF EXISTS idx_djmx_hdbh;"
+                 "CREATE INDEX IF NOT EXISTS idx_djmx_sj_djlx ON [单据明细] ([时间], [单据类型]);"
+                 "DROP INDEX IF EXISTS idx_djmx_sj;")},
     };
     return steps;
 }
