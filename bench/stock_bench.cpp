@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -100,9 +101,14 @@ void paintFirstScreen(data::Query& q)
 
 void remember(const std::vector<std::string>& texts)
 {
-    for (const std::string& text : texts)
+    for (std::string text : texts) {
+        // Only the program's connection knows its rounding function; the plan does not depend on it.
+        for (size_t at = text.find("lanyue_round_money("); at != std::string::npos;
+             at = text.find("lanyue_round_money(", at))
+            text.replace(at, std::strlen("lanyue_round_money("), "round(");
         if (std::find(g_texts.begin(), g_texts.end(), text) == g_texts.end())
             g_texts.push_back(text);
+    }
 }
 
 // Runs the action once more under a recorder to keep the texts of what it issued.
