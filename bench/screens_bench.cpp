@@ -12,6 +12,7 @@
 #include "data/datamodule.h"
 #include "data/query.h"
 #include "reception/guestquery.h"
+#include "stock/documents.h"
 #include "ui/datasetmodel.h"
 
 #include <benchmark/benchmark.h>
@@ -37,6 +38,7 @@ struct Screen
 {
     const char* name;
     std::function<data::Query&()> prepare; // the dataset as the window sets it up, closed, its values bound
+    std::function<void()> open = {};       // the window's own opening, where it has one
 };
 
 QString day(const QDate& date, const char* time)
@@ -65,16 +67,21 @@ data::Query& documents(const QDate& from)
     return ds;
 }
 
-// The lines of a period: date and time boxes, 00:00:00 to 23:59:59.
-data::Query& documentLines(const QDate& from)
+// The lines of a period: date and time boxes, 00:00:00 to 23:59:59, opened as the window opens
+// them (it chooses the statement for the period).
+Screen documentLines(const char* name, int years)
 {
-    data::Query& q = g_dm->ADOQ_djmx;
-    q.close();
-    q.clearFilter();
-    q.setPageSize(data::Query::kDefaultPageSize);
-    q.bind(QStringLiteral("time1"), day(from, "00:00:00"));
-    q.bind(QStringLiteral("time2"), day(core::today(), "23:59:59"));
-    return q;
+    auto lines = []() -> data::Query& {
+        data::Query& q = g_dm->ADOQ_djmx;
+        q.close();
+        q.setPageSize(data::Query::kDefaultPageSize);
+        return q;
+    };
+    auto open = [years] {
+        stock::OpenDocumentLines(*g_dm, day(core::today().addYears(-years), "00:00:00"), day(core::today(), "23:59:59"),
+                                 {});
+    };
+    return {name, lines, open};
 }
 
 const QList<Screen>& screens()
@@ -100,8 +107,8 @@ const QList<Screen>& screens()
          }},
         {"stock documents of today", []() -> data::Query& { return documents(core::today()); }},
         {"stock documents of a year", []() -> data::Query& { return documents(core::today().addYears(-1)); }},
-        {"stock document lines of today", []() -> data::Query& { return documentLines(core::today()); }},
-        {"stock document lines of a year", []() -> data::Query& { return documentLines(core::today().addYears(-1)); }},
+        documentLines("stock document lines of today", 0),
+        documentLines("stock document lines of a year", 1),
         {"stock alarm: all stocked goods",
          []() -> data::Query& {
              data::Query& q = g_dm->ADODS_kcbj;
@@ -143,7 +150,10 @@ const QList<Screen>& screens()
 int firstScreen(const Screen& screen)
 {
     data::Query& q = screen.prepare();
-    q.open();
+    if (screen.open)
+        screen.open();
+    else
+        q.open();
     QAbstractItemModel* model = g_view->model();
     const int rows = qMin(model->rowCount(), kScreenRows);
     for (int r = 0; r < rows; ++r)

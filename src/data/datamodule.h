@@ -179,8 +179,13 @@ public:
                                       "order by [日期], [单号], rowid"};
     data::Query ADOQ_djhzmx{mainADOC, "select [货单编号],[项目编码],[项目名称],[单位],[单价],[数量],[金额],[时间] "
                                       "from [单据明细] where [货单编号]=:hdbh order by [项目编码], rowid"};
-    data::Query ADOQ_djmx{mainADOC, "select * from [单据明细] where [时间]>=:time1 and [时间]<=:time2 "
-                                    "order by [货单编号], [项目编码], rowid"};
+    // The lines of a period, the same rows in the same order either way: read by time and then
+    // sorted, for a period of few lines; or, for one that holds a large part of all lines, read
+    // in the order's own index, whose walk stops when the page is full (the planner is told the
+    // period keeps many of the lines it meets). stock::OpenDocumentLines chooses.
+    static const char* const kDjmxByTime;
+    static const char* const kDjmxInOrder;
+    data::Query ADOQ_djmx{mainADOC, kDjmxByTime};
     data::Query ADOQ_djhzdh{mainADOC, "select * from [单据汇总] where [单号]=:dh"};
     // Suppliers and a supplier's purchases and returns (transfers and write-offs are the centre's own).
     data::Dataset ADODS_ghs{mainADOC, "select * from [供货商] order by [单位编号], rowid"};

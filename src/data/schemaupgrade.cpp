@@ -64,6 +64,23 @@ const QList<SchemaStep>& schemaSteps()
         // bills by time uses it as it used the index on the time alone.
         {10, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzd_sksj_hybh ON [结帐单] ([收款时间], [会员编号]);"
                             "DROP INDEX IF EXISTS idx_jzd_sksj;")},
+        // The document lines of a period in their order of number and item: a long period walks
+        // an index of that order, testing the time in the index, and stops when its page is full
+        // (the one of a kind walks that kind's lines alone); a short one is read by time and kind
+        // and then sorted. A document's own lines are read from the first index too.
+        {13, QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS idx_djmx_hdbh_xmbm_sj ON [单据明细] ([货单编号], [项目编码], [时间]);"
+                 "DROP INDEX IF EXISTS idx_djmx_hdbh;"
+                 "CREATE INDEX IF NOT EXISTS idx_djmx_djlx_hdbh_xmbm_sj ON [单据明细] ([单据类型], [货单编号], "
+                 "[项目编码], [时间]);"
+                 "CREATE INDEX IF NOT EXISTS idx_djmx_sj_djlx ON [单据明细] ([时间], [单据类型]);"
+                 "DROP INDEX IF EXISTS idx_djmx_sj;"
+                 // The headers of a period in their order, their kind tested in the index.
+                 "CREATE INDEX IF NOT EXISTS idx_djhz_rq_dh_lx ON [单据汇总] ([日期], [单号], [类型]);"
+                 "DROP INDEX IF EXISTS idx_djhz_rq_dh;"
+                 // The cost analysis sums a period's settled lines item by item, in name order.
+                 "CREATE INDEX IF NOT EXISTS idx_jzqd_xfxm_rzsj ON [结帐清单] ([消费项目], [入帐时间], "
+                 "[消费数量], [应收金额]);")},
     };
     return steps;
 }

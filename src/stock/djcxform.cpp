@@ -234,17 +234,13 @@ void TdjcxForm::loadLines()
 
 void TdjcxForm::queryLines()
 {
-    data::Query& lines = dm().ADOQ_djmx;
-    lines.close();
-    lines.bind(QStringLiteral("time1"), stockui::periodBound(DateEdit3, MaskEdit1));
-    lines.bind(QStringLiteral("time2"), stockui::periodBound(DateEdit4, MaskEdit2));
     QList<data::Query::Condition> filter;
     if (ComboBox2->currentText() != kAllKinds)
         filter.append({QStringLiteral("[单据类型]"), data::Query::Condition::Equals, ComboBox2->currentText()});
     if (!Edit2->text().trimmed().isEmpty())
         filter.append({QStringLiteral("[项目名称]"), data::Query::Condition::Contains, Edit2->text().trimmed()});
-    lines.setFilter(filter);
-    lines.open();
+    stock::OpenDocumentLines(dm(), stockui::periodBound(DateEdit3, MaskEdit1),
+                             stockui::periodBound(DateEdit4, MaskEdit2), filter);
     ui::setColumnWidths(DBGrid3, {95, 60, 80, 100, 60, 60, 60, 70, 120, 0});
     loadHeaderOfLine();
 }

@@ -8,6 +8,8 @@
 
 #include <QVector>
 
+#include <algorithm>
+
 namespace stock {
 
 namespace {
@@ -212,6 +214,52 @@ void LoadDocumentLines(TzorvexDMForm& dm, const QString& number)
     copy.bind(QStringLiteral("hdbh"), number);
     copy.execSQL();
     transaction.commit();
+}
+
+void OpenDocumentLines(TzorvexDMForm& dm, const QString& from, const QString& to,
+                       const QList<data::Query::Condition>& filter)
+{
+    // Walking an index in the order costs a fraction of reading a line and sorting it, but it
+    // also passes the lines before the period: it pays once the period holds a sixteenth of all
+    // lines (and a thousand). They are counted no further than that, from the index on time. A
+    // kind is walked in the index that starts with it; a name can only be tested on the line.
+    constexpr qint64 kWalkShare = 16;
+    constexpr qint64 kFewestToWalk = 1000;
+    const bool kindAtMost = std::all_of(filter.cbegin(), filter.cend(), [](const data::Query::Condition& c) {
+        return c.column == QStringLiteral("[单据类型]") && c.match == data::Query::Condition::Equals;
+    });
+    bool walk = false;
+    if (kindAtMost) {
+        data::Query last(dm.mainADOC, QStringLiteral("select max(rowid) from [单据明细]"));
+        last.open();
+        const qint64 enough = qMax(last.field(0).toLongLong() / kWalkShare, kFewestToWalk);
+        last.close();
+        data::Query count(dm.mainADOC, QStringLiteral("select count(*) from (select 1 from [单据明细] where "
+                                                      "[时间]>=:time1 and [时间]<=:time2 limit :enough)"));
+        count.bind(QStringLiteral("time1"), from);
+        count.bind(QStringLiteral("time2"), to);
+        count.bind(QStringLiteral("enough"), enough);
+        count.open();
+        walk = count.field(0).toLongLong() >= enough;
+    }
+    // Read by time, the kind is tested in the index on time and kind: "+" (which keeps the
+    // column's collation) stops the planner from walking the kind's index over all its lines.
+    QList<data::Query::Condition> conditions = filter;
+    if (!walk) {
+        for (data::Query::Condition& c : conditions) {
+            if (c.column == QStringLiteral("[单据类型]"))
+                c.column = QStringLiteral("+[单据类型]");
+        }
+    }
+    data::Query& lines = dm.ADOQ_djmx;
+    const QString sql = QString::fromUtf8(walk ? TzorvexDMForm::kDjmxInOrder : TzorvexDMForm::kDjmxByTime);
+    if (lines.sql() != sql)
+        lines.setSQL(sql);
+    lines.close();
+    lines.bind(QStringLiteral("time1"), from);
+    lines.bind(QStringLiteral("time2"), to);
+    lines.setFilter(conditions);
+    lines.open();
 }
 
 void AddPayment(TzorvexDMForm& dm, qint64 headerRowid, int payMode, double amount)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/query.h"
+
 #include <QDate>
 #include <QString>
 
@@ -68,6 +70,14 @@ QString SaveDocument(TzorvexDMForm& dm, const DocumentHeader& header);
 void HandOverPickList(TzorvexDMForm& dm);
 // A saved document shown again: its lines replace whatever [临时货单] held.
 void LoadDocumentLines(TzorvexDMForm& dm, const QString& number);
+
+// Opens ADOQ_djmx on the lines whose [时间] lies from `from` to `to` (stored date-time texts, both
+// included) with the window's filter, in its order of number, item and rowid. The period is read
+// through the statement that costs least for it: a period holding a large part of all lines walks
+// the index of that order; fewer lines, or a filter on anything but the kind, are read by time and
+// sorted. The rows and their order are the same either way.
+void OpenDocumentLines(TzorvexDMForm& dm, const QString& from, const QString& to,
+                       const QList<data::Query::Condition>& filter);
 
 // Pay/collect modes of the payment dialog.
 inline constexpr int kPayMode = 1;     // adds to [已付帐款]

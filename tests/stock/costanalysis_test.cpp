@@ -89,6 +89,18 @@ TEST_F(CostAnalysisTest, OnlyGoodsOfThePeriodCountAndNamesakesGoToTheFirstItem)
     EXPECT_EQ(count("成本分析"), 0);
 }
 
+TEST_F(CostAnalysisTest, NamesDifferingInCaseAreOneItemNamedAsItsFirstLineWroteIt)
+{
+    addGoods("C1", "Cola", 1);
+    addGoods("C2", "COLA", 2); // the same name to the lookup: never reached
+    sold("cola", 3, 1, 1, 3);
+    sold("COLA", 3, 1, 2, 6);
+    sold("Cola", 3, 1, 1, 3);
+    EXPECT_EQ(rebuild(), 1);
+    EXPECT_EQ(rows(), "C1: 3.0/4.0/4.0/12.0/8.0");
+    EXPECT_EQ(scalar("select [项目名称] from [成本分析]"), "cola");
+}
+
 TEST_F(CostAnalysisTest, TheUnitCostIsReadAtTheRebuild)
 {
     addGoods("201", "果盘", 6);

@@ -7,6 +7,8 @@
 #include "stock/stockadjust.h"
 #include "ui/message.h"
 
+#include <algorithm>
+
 using stock::DocumentKind;
 
 namespace {
@@ -310,6 +312,101 @@ TEST_F(DocumentsTest, TheHandOverAppendsThePickListInItsOrderAndReopeningReplace
     addDetail("JH202601140002", "进货", "C3", "丙", 9, 9, "鲜果行");
     stock::LoadDocumentLines(dm(), "JH202601140001");
     EXPECT_EQ(snapshot("临时货单"), "A1|甲|个|1.25|1|1.25|2026-01-14 08:01:00\nB2|乙|个|2.5|2|5|2026-01-14 08:00:00");
+}
+
+TEST_F(DocumentsTest, TheLinesOfAPeriodComeInNumberAndItemOrderWhicheverWayTheyAreRead)
+{
+    // 6,000 lines, one every three hours back from the evening of 2026-01-15. Numbers and codes
+    // differ in case only ("jh" and "JH", "a1" and "A1"), so the order compares them without regard
+    // to case and leaves the ties to the rowid; a year holds enough lines to be walked in order.
+    exec("insert into [单据明细] ([货单编号],[单据类型],[项目编码],[项目名称],[数量],[金额],[时间],[单位名称]) "
+         "select case i % 5 when 0 then 'DB' when 1 then 'jh' when 2 then 'JH' when 3 then 'SY' else 'th' end || "
+         "printf('20250101%04d', (i / 7) % 211), case i % 2 when 0 then '进货' else '调拨' end, "
+         "case i % 3 when 0 then 'a' else 'A' end || (i % 4), 'L' || i, 1, 1, "
+         "datetime('2026-01-15 23:00:00', '-' || (i * 3) || ' hours'), '本单位' "
+         "from (with recursive n(i) as (select 0 union all select i + 1 from n where i < 5999) select i from n)");
+    struct Line
+    {
+        QString number, code, time, kind, name;
+        qint64 rowid;
+    };
+    QList<Line> all;
+    {
+        data::Query q(dm().mainADOC, "select [货单编号],[项目编码],[时间],[单据类型],[项目名称],rowid "
+                                     "from [单据明细] order by rowid");
+        q.open();
+        for (; !q.eof(); q.next())
+            all.append({q.field(0).toString(), q.field(1).toString(), q.field(2).toString(), q.field(3).toString(),
+                        q.field(4).toString(), q.field(5).toLongLong()});
+    }
+    auto fold = [](QString text) {
+        for (QChar& c : text)
+            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                c = QChar(c.unicode() + 32);
+        return text;
+    };
+
+    using Condition = data::Query::Condition;
+    struct Case
+    {
+        const char* name;
+        QString from, to;
+        QList<Condition> filter;
+        bool walks;
+    };
+    const QString yearFrom = "2025-01-15 00:00:00";
+    const QString dayEnd = "2026-01-15 23:59:59";
+    const QList<Case> cases = {
+        {"a day", "2026-01-15 00:00:00", dayEnd, {}, false},
+        {"a year", yearFrom, dayEnd, {}, true},
+        {"everything", "2000-01-01 00:00:00", "2099-12-31 23:59:59", {}, true},
+        {"bounds included", "2026-01-15 20:00:00", "2026-01-15 23:00:00", {}, false},
+        {"an end before the start", dayEnd, yearFrom, {}, false},
+        {"a year of one kind", yearFrom, dayEnd, {{"[单据类型]", Condition::Equals, "进货"}}, true},
+        {"a year of a kind no line has", yearFrom, dayEnd, {{"[单据类型]", Condition::Equals, "报损"}}, true},
+        {"a week of one kind", "2026-01-08 00:00:00", dayEnd, {{"[单据类型]", Condition::Equals, "调拨"}}, false},
+        {"a year, one kind and a name",
+         yearFrom,
+         dayEnd,
+         {{"[单据类型]", Condition::Equals, "进货"}, {"[项目名称]", Condition::Contains, "7"}},
+         false},
+    };
+    dm().ADOQ_djmx.setPageSize(data::Query::kDefaultPageSize);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<Line> expected;
+        for (const Line& line : all) {
+            bool keep = line.time >= c.from && line.time <= c.to;
+            for (const Condition& f : c.filter) {
+                const QString value = f.value.toString();
+                keep = keep && (f.match == Condition::Equals ? line.kind == value : line.name.contains(value));
+            }
+            if (keep)
+                expected.append(line);
+        }
+        std::stable_sort(expected.begin(), expected.end(), [&](const Line& a, const Line& b) {
+            const int byNumber = fold(a.number).compare(fold(b.number));
+            if (byNumber != 0)
+                return byNumber < 0;
+            const int byCode = fold(a.code).compare(fold(b.code));
+            return byCode != 0 ? byCode < 0 : a.rowid < b.rowid;
+        });
+        QStringList want;
+        for (const Line& line : expected)
+            want << line.name;
+
+        stock::OpenDocumentLines(dm(), c.from, c.to, c.filter);
+        data::Query& lines = dm().ADOQ_djmx;
+        EXPECT_EQ(lines.sql() == QString::fromUtf8(TzorvexDMForm::kDjmxInOrder), c.walks);
+        EXPECT_EQ(lines.columns().first(), "货单编号") << "every column of the line, as before";
+        QStringList got;
+        for (int row = 0; row < lines.recordCount(); ++row) {
+            lines.setRow(row);
+            got << lines.text("项目名称");
+        }
+        EXPECT_EQ(got.size(), want.size());
+        EXPECT_EQ(got, want) << "every page, in order";
+    }
 }
 
 TEST_F(DocumentsTest, APaymentAddsToTheKindsSettledTotalToTheCent)
