@@ -64,6 +64,12 @@ const QList<SchemaStep>& schemaSteps()
         // bills by time uses it as it used the index on the time alone.
         {10, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzd_sksj_hybh ON [结帐单] ([收款时间], [会员编号]);"
                             "DROP INDEX IF EXISTS idx_jzd_sksj;")},
+        // The settled lines of a long period are grouped by item from an index in item order, read
+        // item by item, where the period's index would have them sorted; the statement's all-time
+        // income and expenses are read by their kind.
+        {11, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzqd_xfxm_rzsj ON [结帐清单] "
+                            "([消费项目], [入帐时间], [消费数量], [应收金额]);"
+                            "CREATE INDEX IF NOT EXISTS idx_fysr_xmlx_rq ON [费用收入] ([项目类型], [日期]);")},
     };
     return steps;
 }
