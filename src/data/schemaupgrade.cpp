@@ -70,6 +70,13 @@ const QList<SchemaStep>& schemaSteps()
         {11, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzqd_xfxm_rzsj ON [结帐清单] "
                             "([消费项目], [入帐时间], [消费数量], [应收金额]);"
                             "CREATE INDEX IF NOT EXISTS idx_fysr_xmlx_rq ON [费用收入] ([项目类型], [日期]);")},
+        // The open lines by tag and the guests in the house by arrival are read in that order from
+        // one index each, where statistics would have the planner walk every line or registration
+        // in that order to avoid a sort. The indexes on the flag alone are their prefixes.
+        {12, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_gkxf_jzbz_sph ON [顾客消费] ([结帐标志], [手牌号]);"
+                            "DROP INDEX IF EXISTS idx_gkxf_jzbz;"
+                            "CREATE INDEX IF NOT EXISTS idx_gkkd_jzbz_jdsj ON [顾客开单] ([结帐标志], [进店时间]);"
+                            "DROP INDEX IF EXISTS idx_gkkd_jzbz;")},
     };
     return steps;
 }
