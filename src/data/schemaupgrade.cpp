@@ -64,6 +64,20 @@ const QList<SchemaStep>& schemaSteps()
         // bills by time uses it as it used the index on the time alone.
         {10, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzd_sksj_hybh ON [结帐单] ([收款时间], [会员编号]);"
                             "DROP INDEX IF EXISTS idx_jzd_sksj;")},
+        // The settled lines of a long period are grouped by item from an index in item order, read
+        // item by item, where the period's index would have them sorted (the goods summary, the
+        // statement's cost, the cost analysis); the statement's all-time income and expenses are
+        // read by their kind.
+        {11, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzqd_xfxm_rzsj ON [结帐清单] "
+                            "([消费项目], [入帐时间], [消费数量], [应收金额]);"
+                            "CREATE INDEX IF NOT EXISTS idx_fysr_xmlx_rq ON [费用收入] ([项目类型], [日期]);")},
+        // The open lines by tag and the guests in the house by arrival are read in that order from
+        // one index each, where statistics would have the planner walk every line or registration
+        // in that order to avoid a sort. The indexes on the flag alone are their prefixes.
+        {12, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_gkxf_jzbz_sph ON [顾客消费] ([结帐标志], [手牌号]);"
+                            "DROP INDEX IF EXISTS idx_gkxf_jzbz;"
+                            "CREATE INDEX IF NOT EXISTS idx_gkkd_jzbz_jdsj ON [顾客开单] ([结帐标志], [进店时间]);"
+                            "DROP INDEX IF EXISTS idx_gkkd_jzbz;")},
         // The document lines of a period in their order of number and item: a long period walks
         // an index of that order, testing the time in the index, and stops when its page is full
         // (the one of a kind walks that kind's lines alone); a short one is read by time and kind
@@ -77,10 +91,7 @@ const QList<SchemaStep>& schemaSteps()
                  "DROP INDEX IF EXISTS idx_djmx_sj;"
                  // The headers of a period in their order, their kind tested in the index.
                  "CREATE INDEX IF NOT EXISTS idx_djhz_rq_dh_lx ON [单据汇总] ([日期], [单号], [类型]);"
-                 "DROP INDEX IF EXISTS idx_djhz_rq_dh;"
-                 // The cost analysis sums a period's settled lines item by item, in name order.
-                 "CREATE INDEX IF NOT EXISTS idx_jzqd_xfxm_rzsj ON [结帐清单] ([消费项目], [入帐时间], "
-                 "[消费数量], [应收金额]);")},
+                 "DROP INDEX IF EXISTS idx_djhz_rq_dh;")},
     };
     return steps;
 }

@@ -4,8 +4,10 @@
 #include "data/money.h"
 #include "reports/walk.h"
 
-#include <QHash>
 #include <QVector>
+
+#include <string>
+#include <unordered_map>
 
 namespace reports {
 
@@ -28,7 +30,7 @@ void RebuildCommissionSummary(TzorvexDMForm& dm, const QVariant& begin, const QV
         double amount = 0;
     };
     QVector<Total> totals; // in the order the technicians first appear
-    QHash<QString, int> index;
+    std::unordered_map<std::string, int> index;
     {
         // Records in the order they were written; each total is rounded again after each record,
         // as the running total always was.
@@ -42,18 +44,22 @@ void RebuildCommissionSummary(TzorvexDMForm& dm, const QVariant& begin, const QV
         const int quantity = walk.columnIndex(QStringLiteral("数量"));
         const int price = walk.columnIndex(QStringLiteral("消费金额"));
         const int kind = walk.columnIndex(QStringLiteral("提成类别"));
+        std::string key;
         while (walk.next()) {
-            const double commission = commissionOf(int(walk.value(kind).toLongLong()), walk.real(price),
-                                                   walk.real(quantity), walk.real(discount), walk.real(rate));
-            const QString no = walk.text(number);
+            const double commission = commissionOf(int(walk.integer(kind)), walk.real(price), walk.real(quantity),
+                                                   walk.real(discount), walk.real(rate));
             // Numbers compare as the database compares them, without regard to ASCII case.
-            const QString key = no.toLower();
-            auto it = index.constFind(key);
-            if (it == index.constEnd()) {
-                index.insert(key, int(totals.size()));
-                totals.append({no, walk.text(name), core::roundMoney(commission)});
+            key.assign(walk.utf8(number));
+            for (char& c : key) {
+                if (c >= 'A' && c <= 'Z')
+                    c = char(c - 'A' + 'a');
+            }
+            const auto it = index.find(key);
+            if (it == index.end()) {
+                index.emplace(key, int(totals.size()));
+                totals.append({walk.text(number), walk.text(name), core::roundMoney(commission)});
             } else {
-                Total& t = totals[it.value()];
+                Total& t = totals[it->second];
                 t.amount = core::roundMoney(t.amount + commission);
             }
         }

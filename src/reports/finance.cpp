@@ -3,6 +3,7 @@
 #include "data/clock.h"
 #include "data/datamodule.h"
 #include "data/money.h"
+#include "reports/period.h"
 
 namespace reports {
 
@@ -94,26 +95,44 @@ void RebuildBusinessSituation(TzorvexDMForm& dm, const QDate& d1, const QDate& d
     const QString income = QStringLiteral("收入");
     const QString expense = QStringLiteral("费用");
 
-    // All time.
-    const double S = sumOf(dm, QStringLiteral("select TOTAL([实收金额]) from [结帐单]"));
+    // The takings of the days, and of all time as the days plus the bills before and after them
+    // (and any without a date): each bill read once, from the index on the date and the amount.
+    const QString takings = QStringLiteral("select TOTAL([实收金额]) from [结帐单]");
+    auto takingsWhere = [&](const char* condition) {
+        return sumOf(dm, takings + QStringLiteral(" where ") + QString::fromUtf8(condition), days);
+    };
+    const double s = takingsWhere("[收款日期]>=:d1 and [收款日期]<=:d2");
+    double S = 0;
+    if (d1.isValid() && d2.isValid())
+        S = takingsWhere("[收款日期] is null") + takingsWhere("[收款日期]<:d1") + s +
+            (d1 <= d2 ? takingsWhere("[收款日期]>:d2") : takingsWhere("[收款日期]>=:d1"));
+    else
+        S = sumOf(dm, takings);
     const double C = sumOf(dm, QStringLiteral("select TOTAL([销售总数]*[单位成本]) from [商品信息]"));
     const QString byKind = QStringLiteral("select TOTAL([金额]) from [费用收入] where [项目类型]=:lx");
     const double I = sumOf(dm, byKind, {{QStringLiteral("lx"), income}});
     const double E = -sumOf(dm, byKind, {{QStringLiteral("lx"), expense}});
 
-    // The days d1..d2. Each settled line is costed once, at the first goods item of its name.
-    const double s = sumOf(
-        dm, QStringLiteral("select TOTAL([实收金额]) from [结帐单] where [收款日期]>=:d1 and [收款日期]<=:d2"), days);
-    // The quantities are summed per exact name first, then costed: the same sum, far fewer lookups.
-    const double c =
-        sumOf(dm,
-              QStringLiteral("select TOTAL(q.[数量]*g.[单位成本]) from (select [消费项目],"
-                             "TOTAL([消费数量]) as [数量] from [结帐清单] where [入帐时间]>=:t1 and "
-                             "[入帐时间]<=:t2 and [消费项目]<>'场租费' group by [消费项目] collate binary) q "
-                             "join [商品信息] g on g.rowid=(select min(x.rowid) from [商品信息] x where "
-                             "x.[项目名称]=q.[消费项目])"),
-              {{QStringLiteral("t1"), QDateTime(d1, QTime(0, 0, 0))},
-               {QStringLiteral("t2"), QDateTime(d2, QTime(23, 59, 59))}});
+    // The cost of the lines booked in the days: each line costed once, at the first goods item of
+    // its name. The quantities are summed per name first, then costed: the same sum, far fewer
+    // lookups. A short period sums the lines read in time order; a long one reads, through the
+    // index on item and time, only the lines of names in the goods list, already in name order.
+    const QDateTime t1(d1, QTime(0, 0, 0));
+    const QDateTime t2(d2, QTime(23, 59, 59));
+    const QString quantities =
+        readsByItem(t1, t2)
+            ? QStringLiteral("select [消费项目],TOTAL([消费数量]) as [数量] from [结帐清单] where [消费项目] in "
+                             "(select [项目名称] from [商品信息]) and [入帐时间]>=:t1 and [入帐时间]<=:t2 and "
+                             "[消费项目]<>'场租费' group by [消费项目]")
+            : QStringLiteral("select [消费项目],TOTAL([消费数量]) as [数量] from [结帐清单] where "
+                             "[入帐时间]>=:t1 and [入帐时间]<=:t2 and [消费项目]<>'场租费' "
+                             "group by [消费项目] collate binary");
+    const double c = sumOf(dm,
+                           QStringLiteral("select TOTAL(q.[数量]*g.[单位成本]) from (%1) q join [商品信息] g on "
+                                          "g.rowid=(select min(x.rowid) from [商品信息] x where "
+                                          "x.[项目名称]=q.[消费项目])")
+                               .arg(quantities),
+                           {{QStringLiteral("t1"), t1}, {QStringLiteral("t2"), t2}});
     const QString periodByKind =
         QStringLiteral("select TOTAL([金额]) from [费用收入] where [日期]>=:d1 and [日期]<=:d2 and [项目类型]=:lx");
     QVariantMap kindDays = days;

@@ -9,6 +9,18 @@ QTime timeOf(const QString& text)
 {
     return QTime::fromString(text.trimmed(), QStringLiteral("HH:mm:ss"));
 }
+
+// Past this length a period's sort costs more than a seek per item.
+constexpr qint64 kDaysInTimeOrder = 31;
+
+QDateTime boundDateTime(const QVariant& bound)
+{
+    if (bound.typeId() == QMetaType::QDateTime)
+        return bound.toDateTime();
+    if (bound.typeId() == QMetaType::QDate)
+        return bound.toDate().startOfDay();
+    return QDateTime::fromString(bound.toString().trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
 } // namespace
 
 QVariant periodBound(const QDate& date, const QString& time)
@@ -38,6 +50,15 @@ QVariant dayBound(const QString& text)
     if (day.isValid())
         return day;
     return text;
+}
+
+bool readsByItem(const QVariant& begin, const QVariant& end)
+{
+    const QDateTime from = boundDateTime(begin);
+    const QDateTime to = boundDateTime(end);
+    if (!from.isValid() || !to.isValid())
+        return true;
+    return from.daysTo(to) >= kDaysInTimeOrder;
 }
 
 } // namespace reports

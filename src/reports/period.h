@@ -17,4 +17,10 @@ QDateTime periodDateTime(const QDate& date, const QString& time);
 // A date box's text ("yyyy-MM-dd") as a date; a text that is no date goes on as it is.
 QVariant dayBound(const QString& text);
 
+// Whether the lines of a period are best read item by item, through the index on item and booking
+// time: that costs a seek per item ever sold, where reading the lines in time order costs a sort of
+// every line of the period by item. A period of less than a month goes in time order; one whose
+// ends read as no date-time goes item by item, which is never slow.
+bool readsByItem(const QVariant& begin, const QVariant& end);
+
 } // namespace reports

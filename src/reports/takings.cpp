@@ -3,6 +3,7 @@
 #include "data/datamodule.h"
 #include "data/error.h"
 #include "data/money.h"
+#include "reports/period.h"
 
 namespace reports {
 
@@ -53,29 +54,52 @@ void RebuildGoodsConsumptionSummary(TzorvexDMForm& dm, const QVariant& begin, co
     data::Transaction transaction(dm.mainADOC);
     data::Query(dm.mainADOC, QStringLiteral("delete from [商品消费汇总]")).execSQL();
 
-    data::Query& source = dm.ADOQ_jzqdmx;
+    // A long period reads the lines item by item in the order of the index on item and booking
+    // time, so the grouping needs no sort: the items ever sold are found by stepping from one name
+    // to the next through that index, and each one's lines of the period are read by a seek. The
+    // groups are the names as the database compares them, each named by the first of its
+    // spellings; a quantity that is no number shows as the largest value (a text sorts after every
+    // number) or, for a missing one, as the empty text.
+    data::Query byItem(
+        dm.mainADOC,
+        QStringLiteral(
+            "select min([消费项目] collate binary) as [消费项目],TOTAL([消费数量]) as [销售数量],"
+            "TOTAL([应收金额]) as [销售金额],case when typeof(max([消费数量])) not in ('integer','real','null') "
+            "then max([消费数量]) when count([消费数量])<count(*) then '' end as [无效数量] from [结帐清单] "
+            "where [消费项目] in (with recursive [名称](x) as (select (select min([消费项目]) from [结帐清单]) "
+            "union all select (select min([消费项目]) from [结帐清单] where [消费项目]>[名称].x) from [名称] "
+            "where [名称].x is not null) select x from [名称]) and [入帐时间]>=:begintime and "
+            "[入帐时间]<=:endtime and [消费项目] not in ('最低消费','最低消费补差') "
+            "group by [结帐清单].[消费项目] order by [结帐清单].[消费项目]"));
+    const bool longPeriod = readsByItem(begin, end);
+    data::Query& source = longPeriod ? byItem : dm.ADOQ_jzqdmx;
     source.close();
     const QString key = name.trimmed();
     if (key.isEmpty())
         source.clearFilter();
     else
-        // On the item names of the groups: the same items as a filter on the lines.
-        source.setFilter({{QStringLiteral("[项目]"), data::Query::Condition::Contains, key}});
+        // On the lines, or on the item names of the groups: the same items either way.
+        source.setFilter({{longPeriod ? QStringLiteral("[消费项目]") : QStringLiteral("[项目]"),
+                           data::Query::Condition::Contains, key}});
     source.bind(QStringLiteral("begintime"), begin);
     source.bind(QStringLiteral("endtime"), end);
     source.open();
 
     data::Query insert(dm.mainADOC, QStringLiteral("insert into [商品消费汇总] ([消费项目],[销售数量],[销售单价],"
                                                    "[销售金额]) values (:xfxm,:xssl,:xsdj,:xsje)"));
+    const int item = source.columnIndex(QStringLiteral("消费项目"));
+    const int quantities = source.columnIndex(QStringLiteral("销售数量"));
+    const int amounts = source.columnIndex(QStringLiteral("销售金额"));
+    const int invalid = source.columnIndex(QStringLiteral("无效数量"));
     for (; !source.eof(); source.next()) {
-        const QVariant bad = source.fieldByName(QStringLiteral("无效数量"));
+        const QVariant bad = source.field(invalid);
         if (!bad.isNull()) {
             source.close();
             throw data::Error(QStringLiteral("'%1' is not a valid floating point value").arg(bad.toString()));
         }
-        const double quantity = source.real(QStringLiteral("销售数量"));
-        const double amount = source.real(QStringLiteral("销售金额"));
-        insert.bind(QStringLiteral("xfxm"), source.fieldByName(QStringLiteral("消费项目")));
+        const double quantity = source.field(quantities).toDouble();
+        const double amount = source.field(amounts).toDouble();
+        insert.bind(QStringLiteral("xfxm"), source.field(item));
         insert.bind(QStringLiteral("xssl"), quantity);
         insert.bind(QStringLiteral("xsdj"), goodsPrice(amount, quantity));
         insert.bind(QStringLiteral("xsje"), amount);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <string_view>
+
 struct sqlite3_stmt;
 
 namespace data {
@@ -27,8 +29,12 @@ public:
     bool next();
     int columnIndex(const QString& name) const; // -1 when absent
     QVariant value(int column) const;
-    double real(int column) const { return value(column).toDouble(); }
+    // A number read as the value would convert: null is 0, a text only when it reads whole.
+    double real(int column) const;
+    qint64 integer(int column) const;
     QString text(int column) const { return value(column).toString(); }
+    // The column's UTF-8 text, valid until the next step.
+    std::string_view utf8(int column) const;
 
 private:
     data::Connection& m_connection;

@@ -111,6 +111,11 @@ protected:
     }
 };
 
+QString stamp(const QDateTime& t)
+{
+    return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
 TEST_F(GoodsSummaryTest, PriceIsRoundedFromTheSumsTiesToEven)
 {
     struct Case
@@ -186,6 +191,69 @@ TEST_F(GoodsSummaryTest, AQuantityThatIsNoNumberStopsAndLeavesTheTable)
     // A line that is filtered out does not stop it.
     rebuild("可乐");
     EXPECT_EQ(summary(), before);
+}
+
+TEST_F(GoodsSummaryTest, ALongPeriodSumsItsLinesAsADayDoes)
+{
+    // A long period reads its lines item by item, a day reads them in time order: the same lines
+    // at the ends of either give the same summary.
+    struct Period
+    {
+        const char* name;
+        QDateTime begin;
+        QDateTime end;
+    };
+    const Period periods[] = {{"a day", at(15, "00:00:00"), at(15, "23:59:59")},
+                              {"a quarter", QDateTime(QDate(2025, 10, 16), QTime(0, 0, 0)), at(15, "23:59:59")}};
+    for (const Period& p : periods) {
+        exec("delete from [结帐清单]");
+        const QString first = stamp(p.begin);
+        const QString last = stamp(p.end);
+        addLine("ZD1", "可乐", 1, 10, first);
+        addLine("ZD1", "可乐", 2, 10, last);
+        addLine("ZD1", "可乐", 5, 50, stamp(p.begin.addSecs(-1)));
+        addLine("ZD1", "可乐", 5, 50, stamp(p.end.addSecs(1)));
+        addLine("ZD1", "cola", 2, 6, last);
+        addLine("ZD1", "Cola", 1, 3, first);
+        addLine("ZD1", "可乐(退)", -1, -5, last);
+        addLine("ZD1", "果汁", 1, 5, first);
+        addLine("ZD1", "果汁", -1, -2, last);
+        addLine("ZD1", "100%果汁", 2, 0.25, first);
+        addLine("ZD1", "最低消费", 1, 100, first);
+        addLine("ZD1", "最低消费补差", 1, 30, last);
+        addLine("ZD1", "雪碧", QString(""), 4, stamp(p.end.addSecs(1)));
+        auto rebuild = [&](const char* name) {
+            reports::RebuildGoodsConsumptionSummary(dm(), p.begin, p.end, QString::fromUtf8(name));
+            return summary();
+        };
+        EXPECT_EQ(rebuild(""), QStringList({"100%果汁|2|0.12|0.25", "Cola|3|3|9", "可乐|3|6.67|20", "可乐(退)|-1|5|-5",
+                                            "果汁|0|3|3"}))
+            << p.name;
+        EXPECT_EQ(rebuild("cOL"), QStringList({"Cola|3|3|9"})) << p.name;
+        EXPECT_EQ(rebuild("%"), QStringList({"100%果汁|2|0.12|0.25"})) << p.name;
+        EXPECT_EQ(rebuild("最低"), QStringList()) << p.name;
+
+        // A quantity that is no number, in the period, stops the rebuild with it.
+        const QStringList before = summary();
+        struct Bad
+        {
+            QList<QVariant> quantities;
+            const char* shown;
+        };
+        for (const Bad& bad :
+             {Bad{{QVariant()}, "''"}, Bad{{QString("两")}, "'两'"}, Bad{{QVariant(), 1, QString("两")}, "'两'"}}) {
+            exec("delete from [结帐清单] where [消费项目]='雪碧'");
+            for (const QVariant& quantity : bad.quantities)
+                addLine("ZD1", "雪碧", quantity, 4, last);
+            try {
+                rebuild("");
+                ADD_FAILURE() << p.name << " rebuilt";
+            } catch (const data::Error& e) {
+                EXPECT_EQ(e.message(), QString("%1 is not a valid floating point value").arg(bad.shown)) << p.name;
+            }
+            EXPECT_EQ(summary(), before) << p.name;
+        }
+    }
 }
 
 // ---- income and expense totals
@@ -293,6 +361,58 @@ TEST_F(StatementTest, LinesForThePeriodAndForAllTime)
     EXPECT_EQ(empty.first(), "[收入类]|0.00|1410.00");
     EXPECT_EQ(empty.at(3), "    租金|0.00|100.00") << "a type used only outside the range is listed";
     EXPECT_EQ(empty.last(), "  利润率|暂时无法统计|92.20%");
+}
+
+TEST_F(StatementTest, TakingsAndCostOfShortAndLongPeriodsAgainstAllTime)
+{
+    // Takings of 1, 2, 4, 8, 16 on the days around a quarter and 32 on a bill without a date.
+    int number = 0;
+    auto bill = [&](const char* day, double received) {
+        addBill(
+            {.number = QStringLiteral("ZD%1").arg(++number), .day = QString::fromLatin1(day), .received = received});
+    };
+    bill("2025-10-15", 1);
+    bill("2025-10-16", 2);
+    bill("2026-01-14", 4);
+    bill("2026-01-15", 8);
+    bill("2026-01-16", 16);
+    exec("insert into [结帐单] ([帐单号],[实收金额]) values ('ZD0',32)");
+    // Each line is costed once, at the first goods row of its name as names compare: 可乐 at 1,
+    // cola at 10, though the goods list holds both names twice.
+    addGoods("T01", "可乐", 1);
+    addGoods("T02", "Cola", 10);
+    addGoods("T03", "可乐", 3);
+    addGoods("T04", "COLA", 100);
+    addGoods("T05", "场租费", 1000);
+    addLine("ZD1", "可乐", 1, 0, "2025-10-15 23:59:59");
+    addLine("ZD1", "cola", 2, 0, "2025-10-16 00:00:00");
+    addLine("ZD1", "可乐", 4, 0, "2026-01-14 23:59:59");
+    addLine("ZD1", "COLA", 8, 0, "2026-01-15 00:00:00");
+    addLine("ZD1", "可乐", 16, 0, "2026-01-15 23:59:59");
+    addLine("ZD1", "可乐", 32, 0, "2026-01-16 00:00:00");
+    addLine("ZD1", "场租费", 1, 0, "2026-01-15 12:00:00");
+    addLine("ZD1", "桑拿", 1, 0, "2026-01-15 12:00:00");
+    struct Case
+    {
+        const char* name;
+        QDate d1;
+        QDate d2;
+        const char* sales;
+        const char* cost;
+    };
+    const Case cases[] = {
+        {"a day", day(15), day(15), "  销售收入|8.00|63.00", "  销售成本|96.00|0.00"},
+        {"a quarter", QDate(2025, 10, 16), day(15), "  销售收入|14.00|63.00", "  销售成本|120.00|0.00"},
+        {"a start after the end", day(16), day(14), "  销售收入|0.00|63.00", "  销售成本|0.00|0.00"},
+        {"a start after the end, far apart", day(16), QDate(2025, 10, 15), "  销售收入|0.00|63.00",
+         "  销售成本|0.00|0.00"},
+    };
+    for (const Case& c : cases) {
+        reports::RebuildBusinessSituation(dm(), c.d1, c.d2);
+        const QStringList lines = statement();
+        EXPECT_EQ(lines.at(1), QString::fromUtf8(c.sales)) << c.name;
+        EXPECT_EQ(lines.at(4), QString::fromUtf8(c.cost)) << c.name;
+    }
 }
 
 TEST_F(StatementTest, ALossGivesANegativeMargin)
