@@ -96,6 +96,9 @@ void Connection::open(const QString& path, const QByteArray& key)
     try {
         exec(QStringLiteral("pragma foreign_keys = on"));
         exec(QStringLiteral("pragma journal_mode = delete"));
+        // Each page read is decrypted; keeping 64 MB of them spares the reports and grids of a
+        // long period from decrypting the same pages again on every query.
+        exec(QStringLiteral("pragma cache_size = -65536"));
     } catch (...) {
         close();
         throw;
