@@ -7,30 +7,20 @@
 #include "ui/message.h"
 
 #include <QComboBox>
-#include <QDateEdit>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QTabWidget>
-#include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-QComboBox* pickList(QWidget* parent, const QString& name)
+// The lines of one page on the report, under its title and with its amount and time columns.
+void printLines(const QString& title, data::Query& lines, const QString& amount, const QString& time)
 {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(false);
-    return box;
-}
-
-QLineEdit* textBox(QWidget* parent, const QString& name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
+    TbkxfmxreportForm* report = app::forms().bkxfmxreportForm;
+    report->QRLabel1 = title;
+    report->QRDBText5 = amount;
+    report->QRDBText6 = time;
+    report->QRExpr1 = amount;
+    reports::preview(report, lines);
 }
 } // namespace
 
@@ -39,72 +29,37 @@ TbkxfmxForm::TbkxfmxForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("bkxfmxForm"));
     setWindowTitle(QStringLiteral("宾客消费明细"));
     resize(920, 580);
-    auto* layout = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    layout->addWidget(PageControl1);
+    PageControl1 = reports::pageControl(this);
 
-    TabSheet1 = new QWidget(PageControl1);
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("在店宾客消费明细"));
-    auto* page1 = new QVBoxLayout(TabSheet1);
+    QVBoxLayout* page1 =
+        reports::tabPage(PageControl1, TabSheet1, QStringLiteral("TabSheet1"), QStringLiteral("在店宾客消费明细"));
     auto* row1 = new QHBoxLayout;
-    row1->addWidget(new QLabel(QStringLiteral("选择查询条件："), TabSheet1));
-    ComboBox1 = pickList(TabSheet1, QStringLiteral("ComboBox1"));
-    row1->addWidget(ComboBox1);
-    row1->addWidget(new QLabel(QStringLiteral("查询关键字："), TabSheet1));
-    Edit1 = textBox(TabSheet1, QStringLiteral("Edit1"));
-    row1->addWidget(Edit1);
-    SpeedButton1 = reports::speedButton(TabSheet1, QStringLiteral("SpeedButton1"), QStringLiteral("查询"));
-    SpeedButton2 = reports::speedButton(TabSheet1, QStringLiteral("SpeedButton2"), QStringLiteral("刷新"));
-    SpeedButton3 = reports::speedButton(TabSheet1, QStringLiteral("SpeedButton3"), QStringLiteral("打印"));
-    for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3})
-        row1->addWidget(b);
-    row1->addStretch();
+    ComboBox1 = reports::addPickList(row1, TabSheet1, QStringLiteral("选择查询条件："), QStringLiteral("ComboBox1"));
+    Edit1 = reports::addTextBox(row1, TabSheet1, QStringLiteral("查询关键字："), QStringLiteral("Edit1"));
+    reports::addSpeedButtons(row1, TabSheet1, this, 1,
+                             {{SpeedButton1, QStringLiteral("查询"), [this] { SpeedButton1Click(); }},
+                              {SpeedButton2, QStringLiteral("刷新"), [this] { SpeedButton2Click(); }},
+                              {SpeedButton3, QStringLiteral("打印"), [this] { SpeedButton3Click(); }}});
     page1->addLayout(row1);
-    Panel3 = reports::banner(TabSheet1, QStringLiteral("Panel3"), QStringLiteral("在店宾客消费明细"));
-    page1->addWidget(Panel3);
-    DBGrid1 = reports::dbGrid(TabSheet1, QStringLiteral("DBGrid1"));
-    page1->addWidget(DBGrid1, 1);
+    Panel3 = reports::addBanner(page1, TabSheet1, QStringLiteral("Panel3"), QStringLiteral("在店宾客消费明细"));
+    DBGrid1 = reports::addGrid(page1, TabSheet1, QStringLiteral("DBGrid1"));
 
-    TabSheet2 = new QWidget(PageControl1);
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("离店宾客消费明细"));
-    auto* page2 = new QVBoxLayout(TabSheet2);
-    auto* group = new QGroupBox(QStringLiteral("组合查询条件"), TabSheet2);
-    auto* row2 = new QHBoxLayout(group);
-    row2->addWidget(new QLabel(QStringLiteral("起始时间："), group));
-    DateEdit1 = reports::dateBox(group, QStringLiteral("DateEdit1"));
-    MaskEdit1 = reports::timeBox(group, QStringLiteral("MaskEdit1"));
-    row2->addWidget(DateEdit1);
-    row2->addWidget(MaskEdit1);
-    row2->addWidget(new QLabel(QStringLiteral("终止时间："), group));
-    DateEdit2 = reports::dateBox(group, QStringLiteral("DateEdit2"));
-    MaskEdit2 = reports::timeBox(group, QStringLiteral("MaskEdit2"));
-    row2->addWidget(DateEdit2);
-    row2->addWidget(MaskEdit2);
-    row2->addWidget(new QLabel(QStringLiteral("结帐状态："), group));
-    ComboBox2 = pickList(group, QStringLiteral("ComboBox2"));
-    row2->addWidget(ComboBox2);
-    row2->addWidget(new QLabel(QStringLiteral("选择查询条件："), group));
-    ComboBox3 = pickList(group, QStringLiteral("ComboBox3"));
-    row2->addWidget(ComboBox3);
-    row2->addWidget(new QLabel(QStringLiteral("查询关键字："), group));
-    Edit2 = textBox(group, QStringLiteral("Edit2"));
-    row2->addWidget(Edit2);
-    page2->addWidget(group);
+    QVBoxLayout* page2 =
+        reports::tabPage(PageControl1, TabSheet2, QStringLiteral("TabSheet2"), QStringLiteral("离店宾客消费明细"));
+    QHBoxLayout* row2 = reports::conditionsBox(TabSheet2, page2);
+    QWidget* group = row2->parentWidget();
+    reports::addPeriod(row2, group, 1, {DateEdit1, MaskEdit1, DateEdit2, MaskEdit2});
+    ComboBox2 = reports::addPickList(row2, group, QStringLiteral("结帐状态："), QStringLiteral("ComboBox2"));
+    ComboBox3 = reports::addPickList(row2, group, QStringLiteral("选择查询条件："), QStringLiteral("ComboBox3"));
+    Edit2 = reports::addTextBox(row2, group, QStringLiteral("查询关键字："), QStringLiteral("Edit2"));
     auto* buttons = new QHBoxLayout;
-    SpeedButton4 = reports::speedButton(TabSheet2, QStringLiteral("SpeedButton4"), QStringLiteral("查询"));
-    SpeedButton5 = reports::speedButton(TabSheet2, QStringLiteral("SpeedButton5"), QStringLiteral("刷新"));
-    SpeedButton6 = reports::speedButton(TabSheet2, QStringLiteral("SpeedButton6"), QStringLiteral("打印"));
-    for (QToolButton* b : {SpeedButton4, SpeedButton5, SpeedButton6})
-        buttons->addWidget(b);
-    buttons->addStretch();
+    reports::addSpeedButtons(buttons, TabSheet2, this, 4,
+                             {{SpeedButton4, QStringLiteral("查询"), [this] { SpeedButton4Click(); }},
+                              {SpeedButton5, QStringLiteral("刷新"), [this] { SpeedButton5Click(); }},
+                              {SpeedButton6, QStringLiteral("打印"), [this] { SpeedButton6Click(); }}});
     page2->addLayout(buttons);
-    Panel5 = reports::banner(TabSheet2, QStringLiteral("Panel5"), QStringLiteral("离店宾客消费明细"));
-    page2->addWidget(Panel5);
-    DBGrid2 = reports::dbGrid(TabSheet2, QStringLiteral("DBGrid2"));
-    page2->addWidget(DBGrid2, 1);
+    Panel5 = reports::addBanner(page2, TabSheet2, QStringLiteral("Panel5"), QStringLiteral("离店宾客消费明细"));
+    DBGrid2 = reports::addGrid(page2, TabSheet2, QStringLiteral("DBGrid2"));
 
     if (zorvexDMForm) {
         reports::bindReportGrid(DBGrid1, &zorvexDMForm->ADODS_zdxf,
@@ -112,12 +67,6 @@ TbkxfmxForm::TbkxfmxForm(QWidget* parent) : QDialog(parent)
         reports::bindReportGrid(DBGrid2, &zorvexDMForm->ADOQ_ldxf,
                                 {QStringLiteral("项目单价"), QStringLiteral("应收金额")});
     }
-    connect(SpeedButton1, &QToolButton::clicked, this, &TbkxfmxForm::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TbkxfmxForm::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TbkxfmxForm::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TbkxfmxForm::SpeedButton4Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &TbkxfmxForm::SpeedButton5Click);
-    connect(SpeedButton6, &QToolButton::clicked, this, &TbkxfmxForm::SpeedButton6Click);
     FormCreate();
 }
 
@@ -175,8 +124,7 @@ void TbkxfmxForm::openDeparted()
         filter.append({ComboBox3->currentIndex() == 1 ? QStringLiteral("l.[消费项目]") : QStringLiteral("l.[帐单号]"),
                        data::Query::Condition::Contains, key});
     lines.setFilter(filter);
-    lines.bind(QStringLiteral("time1"), reports::boundOf(DateEdit1, MaskEdit1));
-    lines.bind(QStringLiteral("time2"), reports::boundOf(DateEdit2, MaskEdit2));
+    reports::bindPeriod(lines, DateEdit1, MaskEdit1, DateEdit2, MaskEdit2);
     reports::openPaged(lines);
     layOutGrid2();
 }
@@ -190,25 +138,13 @@ void TbkxfmxForm::SpeedButton2Click()
 {
     data::Dataset& lines = zorvexDMForm->ADODS_zdxf;
     lines.clearFilter();
-    if (!lines.isOpen())
-        return;
-    ui::guarded([&] {
-        lines.refresh();
-        layOutGrid1();
-    });
+    reports::refreshOpen(lines, [this] { layOutGrid1(); });
 }
 
 void TbkxfmxForm::SpeedButton3Click()
 {
-    ui::guarded([] {
-        TbkxfmxreportForm* report = app::forms().bkxfmxreportForm;
-        report->QRLabel1 = QStringLiteral("在店宾客消费明细");
-        report->DataSet = &zorvexDMForm->ADODS_zdxf;
-        report->QRDBText5 = QStringLiteral("消费金额");
-        report->QRDBText6 = QStringLiteral("消费时间");
-        report->QRExpr1 = QStringLiteral("消费金额");
-        report->QuickRep1Preview();
-    });
+    printLines(QStringLiteral("在店宾客消费明细"), zorvexDMForm->ADODS_zdxf, QStringLiteral("消费金额"),
+               QStringLiteral("消费时间"));
 }
 
 void TbkxfmxForm::SpeedButton4Click()
@@ -220,35 +156,19 @@ void TbkxfmxForm::SpeedButton5Click()
 {
     data::Query& lines = zorvexDMForm->ADOQ_ldxf;
     lines.clearFilter();
-    if (!lines.isOpen())
-        return;
-    ui::guarded([&] {
-        lines.refresh();
-        layOutGrid2();
-    });
+    reports::refreshOpen(lines, [this] { layOutGrid2(); });
 }
 
 void TbkxfmxForm::SpeedButton6Click()
 {
-    ui::guarded([] {
-        TbkxfmxreportForm* report = app::forms().bkxfmxreportForm;
-        report->QRLabel1 = QStringLiteral("离店宾客消费明细");
-        report->DataSet = &zorvexDMForm->ADOQ_ldxf;
-        report->QRDBText5 = QStringLiteral("应收金额");
-        report->QRDBText6 = QStringLiteral("入帐时间");
-        report->QRExpr1 = QStringLiteral("应收金额");
-        report->QuickRep1Preview();
-    });
+    printLines(QStringLiteral("离店宾客消费明细"), zorvexDMForm->ADOQ_ldxf, QStringLiteral("应收金额"),
+               QStringLiteral("入帐时间"));
 }
 
 void TbkxfmxForm::FormClose()
 {
-    if (!zorvexDMForm)
-        return;
-    zorvexDMForm->ADODS_zdxf.clearFilter();
-    zorvexDMForm->ADODS_zdxf.close();
-    zorvexDMForm->ADOQ_ldxf.clearFilter();
-    zorvexDMForm->ADOQ_ldxf.close();
+    if (zorvexDMForm)
+        reports::closeAll({&zorvexDMForm->ADODS_zdxf, &zorvexDMForm->ADOQ_ldxf});
 }
 
 void TbkxfmxForm::done(int result)

@@ -12,15 +12,24 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 const QString kNone = QStringLiteral("XXXYYYZZZ");
+
+// A grid alone in a titled box that shares the height with the other.
+QTableView* groupedGrid(QVBoxLayout* layout, QWidget* parent, const QString& title, const QString& name)
+{
+    auto* box = new QGroupBox(title, parent);
+    auto* boxLayout = new QVBoxLayout(box);
+    QTableView* grid = reports::dbGrid(box, name);
+    boxLayout->addWidget(grid);
+    layout->addWidget(box, 1);
+    return grid;
 }
+} // namespace
 
 TfwstccxForm::TfwstccxForm(QWidget* parent) : QDialog(parent)
 {
@@ -29,52 +38,26 @@ TfwstccxForm::TfwstccxForm(QWidget* parent) : QDialog(parent)
     setFixedSize(692, 486);
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("起始时间："), this));
-    DateEdit1 = reports::dateBox(this, QStringLiteral("DateEdit1"));
-    MaskEdit1 = reports::timeBox(this, QStringLiteral("MaskEdit1"));
-    row->addWidget(DateEdit1);
-    row->addWidget(MaskEdit1);
-    row->addWidget(new QLabel(QStringLiteral("终止时间："), this));
-    DateEdit2 = reports::dateBox(this, QStringLiteral("DateEdit2"));
-    MaskEdit2 = reports::timeBox(this, QStringLiteral("MaskEdit2"));
-    row->addWidget(DateEdit2);
-    row->addWidget(MaskEdit2);
+    reports::addPeriod(row, this, 1, {DateEdit1, MaskEdit1, DateEdit2, MaskEdit2});
     row->addStretch();
     layout->addLayout(row);
     auto* row2 = new QHBoxLayout;
-    row2->addWidget(new QLabel(QStringLiteral("服务生姓名："), this));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    row2->addWidget(Edit1);
-    SpeedButton1 = reports::speedButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("查询"));
-    SpeedButton2 = reports::speedButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("刷新"));
-    SpeedButton3 = reports::speedButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("列清单"));
-    SpeedButton4 = reports::speedButton(this, QStringLiteral("SpeedButton4"), QStringLiteral("打印"));
-    for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
-        row2->addWidget(b);
-    row2->addStretch();
+    Edit1 = reports::addTextBox(row2, this, QStringLiteral("服务生姓名："), QStringLiteral("Edit1"));
+    reports::addSpeedButtons(row2, this, this, 1,
+                             {{SpeedButton1, QStringLiteral("查询"), [this] { SpeedButton1Click(); }},
+                              {SpeedButton2, QStringLiteral("刷新"), [this] { SpeedButton2Click(); }},
+                              {SpeedButton3, QStringLiteral("列清单"), [this] { SpeedButton3Click(); }},
+                              {SpeedButton4, QStringLiteral("打印"), [this] { SpeedButton4Click(); }}});
     layout->addLayout(row2);
 
-    auto* totals = new QGroupBox(QStringLiteral("员工提成汇总"), this);
-    auto* totalsLayout = new QVBoxLayout(totals);
-    DBGrid1 = reports::dbGrid(totals, QStringLiteral("DBGrid1"));
-    totalsLayout->addWidget(DBGrid1);
-    layout->addWidget(totals, 1);
-    auto* detail = new QGroupBox(QStringLiteral("员工提成明细"), this);
-    auto* detailLayout = new QVBoxLayout(detail);
-    DBGrid2 = reports::dbGrid(detail, QStringLiteral("DBGrid2"));
-    detailLayout->addWidget(DBGrid2);
-    layout->addWidget(detail, 1);
+    DBGrid1 = groupedGrid(layout, this, QStringLiteral("员工提成汇总"), QStringLiteral("DBGrid1"));
+    DBGrid2 = groupedGrid(layout, this, QStringLiteral("员工提成明细"), QStringLiteral("DBGrid2"));
 
     if (zorvexDMForm) {
         reports::bindReportGrid(DBGrid1, &zorvexDMForm->ADODS_ygtchz, {QStringLiteral("提成金额")});
         reports::bindReportGrid(DBGrid2, &zorvexDMForm->ADODS_ygtcmx,
                                 {QStringLiteral("消费总额"), QStringLiteral("提成金额")});
     }
-    connect(SpeedButton1, &QToolButton::clicked, this, &TfwstccxForm::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TfwstccxForm::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TfwstccxForm::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TfwstccxForm::SpeedButton4Click);
     connect(DBGrid1, &QTableView::clicked, this, &TfwstccxForm::DBGrid1CellClick);
 }
 
@@ -195,24 +178,18 @@ void TfwstccxForm::SpeedButton3Click()
     data::Dataset& detail = zorvexDMForm->ADODS_ygtcmx;
     if (!detail.isOpen() || detail.isEmpty())
         return;
-    ui::guarded([&] {
-        TygtcmxreportForm* report = app::forms().ygtcmxreportForm;
-        // Named after the technician whose records these are, not the row the keyboard is on.
-        report->QRLabel1 = DetailName + QStringLiteral("（") + DetailNumber + QStringLiteral("）提成明细表");
-        report->DataSet = &detail;
-        report->QuickRep1Preview();
-    });
+    TygtcmxreportForm* report = app::forms().ygtcmxreportForm;
+    // Named after the technician whose records these are, not the row the keyboard is on.
+    report->QRLabel1 = DetailName + QStringLiteral("（") + DetailNumber + QStringLiteral("）提成明细表");
+    reports::preview(report, detail);
 }
 
 void TfwstccxForm::SpeedButton4Click()
 {
-    ui::guarded([this] {
-        TygtctjreportForm* report = app::forms().ygtctjreportForm;
-        report->QRLabel2 = QStringLiteral("起始时间：") + reports::textOf(DateEdit1, MaskEdit1);
-        report->QRLabel6 = QStringLiteral("终止时间：") + reports::textOf(DateEdit2, MaskEdit2);
-        report->DataSet = &zorvexDMForm->ADODS_ygtchz;
-        report->QuickRep1Preview();
-    });
+    TygtctjreportForm* report = app::forms().ygtctjreportForm;
+    report->QRLabel2 = QStringLiteral("起始时间：") + reports::textOf(DateEdit1, MaskEdit1);
+    report->QRLabel6 = QStringLiteral("终止时间：") + reports::textOf(DateEdit2, MaskEdit2);
+    reports::preview(report, zorvexDMForm->ADODS_ygtchz);
 }
 
 void TfwstccxForm::FormClose()

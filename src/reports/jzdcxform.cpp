@@ -8,13 +8,9 @@
 #include "ui/message.h"
 
 #include <QCursor>
-#include <QDateEdit>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 TjzdcxForm::TjzdcxForm(QWidget* parent) : QDialog(parent)
@@ -24,33 +20,18 @@ TjzdcxForm::TjzdcxForm(QWidget* parent) : QDialog(parent)
     resize(900, 560);
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("起始："), this));
-    DateEdit1 = reports::dateBox(this, QStringLiteral("DateEdit1"));
-    MaskEdit1 = reports::timeBox(this, QStringLiteral("MaskEdit1"));
-    row->addWidget(DateEdit1);
-    row->addWidget(MaskEdit1);
-    row->addWidget(new QLabel(QStringLiteral("终止："), this));
-    DateEdit2 = reports::dateBox(this, QStringLiteral("DateEdit2"));
-    MaskEdit2 = reports::timeBox(this, QStringLiteral("MaskEdit2"));
-    row->addWidget(DateEdit2);
-    row->addWidget(MaskEdit2);
-    row->addWidget(new QLabel(QStringLiteral("帐单号："), this));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    row->addWidget(Edit1);
-    SpeedButton1 = reports::speedButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("查询"));
-    SpeedButton2 = reports::speedButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("过滤"));
-    SpeedButton3 = reports::speedButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("刷新"));
-    SpeedButton4 = reports::speedButton(this, QStringLiteral("SpeedButton4"), QStringLiteral("列清单"));
-    SpeedButton5 = reports::speedButton(this, QStringLiteral("SpeedButton5"), QStringLiteral("打印"));
-    for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5})
-        row->addWidget(b);
-    row->addStretch();
+    reports::addPeriod(row, this, 1, {DateEdit1, MaskEdit1, DateEdit2, MaskEdit2}, QStringLiteral("起始："),
+                       QStringLiteral("终止："));
+    Edit1 = reports::addTextBox(row, this, QStringLiteral("帐单号："), QStringLiteral("Edit1"));
+    reports::addSpeedButtons(row, this, this, 1,
+                             {{SpeedButton1, QStringLiteral("查询"), [this] { SpeedButton1Click(); }},
+                              {SpeedButton2, QStringLiteral("过滤"), [this] { SpeedButton2Click(); }},
+                              {SpeedButton3, QStringLiteral("刷新"), [this] { SpeedButton3Click(); }},
+                              {SpeedButton4, QStringLiteral("列清单"), [this] { SpeedButton4Click(); }},
+                              {SpeedButton5, QStringLiteral("打印"), [this] { SpeedButton5Click(); }}});
     layout->addLayout(row);
-    Panel3 = reports::banner(this, QStringLiteral("Panel3"), QStringLiteral("结帐状态信息"));
-    layout->addWidget(Panel3);
-    DBGrid1 = reports::dbGrid(this, QStringLiteral("DBGrid1"));
-    layout->addWidget(DBGrid1, 1);
+    Panel3 = reports::addBanner(layout, this, QStringLiteral("Panel3"), QStringLiteral("结帐状态信息"));
+    DBGrid1 = reports::addGrid(layout, this, QStringLiteral("DBGrid1"));
     if (zorvexDMForm)
         reports::bindReportGrid(DBGrid1, &zorvexDMForm->ADOQ_jzdcx,
                                 {QStringLiteral("已收押金"), QStringLiteral("应收金额"), QStringLiteral("实收金额")});
@@ -68,12 +49,6 @@ TjzdcxForm::TjzdcxForm(QWidget* parent) : QDialog(parent)
     N3 = item("N3", "免费宾客", &TjzdcxForm::N3Click);
     N4 = item("N4", "退单宾客", &TjzdcxForm::N4Click);
     N5 = item("N5", "充值宾客", &TjzdcxForm::N5Click);
-
-    connect(SpeedButton1, &QToolButton::clicked, this, &TjzdcxForm::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TjzdcxForm::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TjzdcxForm::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TjzdcxForm::SpeedButton4Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &TjzdcxForm::SpeedButton5Click);
 }
 
 void TjzdcxForm::layOutGrid()
@@ -90,8 +65,7 @@ void TjzdcxForm::openBills()
         q.clearFilter();
     else
         q.setFilter({{QStringLiteral("[帐单号]"), data::Query::Condition::Contains, number}});
-    q.bind(QStringLiteral("time1"), reports::boundOf(DateEdit1, MaskEdit1));
-    q.bind(QStringLiteral("time2"), reports::boundOf(DateEdit2, MaskEdit2));
+    reports::bindPeriod(q, DateEdit1, MaskEdit1, DateEdit2, MaskEdit2);
     reports::openPaged(q);
     layOutGrid();
 }
@@ -111,12 +85,7 @@ void TjzdcxForm::showState(const QString& state)
     data::Query& q = zorvexDMForm->ADOQ_jzdcx;
     // "+" keeps the planner on the period's index: a state holds most bills of all time.
     q.setFilter({{QStringLiteral("+[结帐状态]"), data::Query::Condition::Equals, state}});
-    if (!q.isOpen())
-        return;
-    ui::guarded([&] {
-        q.refresh();
-        layOutGrid();
-    });
+    reports::refreshOpen(q, [this] { layOutGrid(); });
 }
 
 void TjzdcxForm::N1Click()
@@ -148,12 +117,7 @@ void TjzdcxForm::SpeedButton3Click()
 {
     data::Query& q = zorvexDMForm->ADOQ_jzdcx;
     q.clearFilter();
-    if (!q.isOpen())
-        return;
-    ui::guarded([&] {
-        q.refresh();
-        layOutGrid();
-    });
+    reports::refreshOpen(q, [this] { layOutGrid(); });
 }
 
 void TjzdcxForm::SpeedButton4Click()
@@ -164,19 +128,13 @@ void TjzdcxForm::SpeedButton4Click()
 
 void TjzdcxForm::SpeedButton5Click()
 {
-    ui::guarded([this] {
-        TjzdcxreportForm* report = app::forms().jzdcxreportForm;
-        report->DataSet = &zorvexDMForm->ADOQ_jzdcx;
-        report->QuickRep1Preview();
-    });
+    reports::preview(app::forms().jzdcxreportForm, zorvexDMForm->ADOQ_jzdcx);
 }
 
 void TjzdcxForm::FormClose()
 {
-    if (!zorvexDMForm)
-        return;
-    zorvexDMForm->ADOQ_jzdcx.clearFilter();
-    zorvexDMForm->ADOQ_jzdcx.close();
+    if (zorvexDMForm)
+        reports::closeAll({&zorvexDMForm->ADOQ_jzdcx});
 }
 
 void TjzdcxForm::done(int result)

@@ -5,11 +5,19 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+#include <initializer_list>
+
+class QComboBox;
 class QDateEdit;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QObject;
+class QTabWidget;
 class QTableView;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace data {
@@ -18,6 +26,8 @@ class Query;
 
 // Controls and habits shared by the query and report windows.
 namespace reports {
+
+class ListReportForm;
 
 // A date box: calendar pop-up, "yyyy-MM-dd".
 QDateEdit* dateBox(QWidget* parent, const QString& name);
@@ -43,6 +53,60 @@ QTableView* dbGrid(QWidget* parent, const QString& name);
 void bindReportGrid(QTableView* grid, data::Query* query, const QStringList& moneyColumns = {});
 // Titles centred and widths by column (0 hides a column), after every (re)opening.
 void layOut(QTableView* grid, const QList<int>& widths);
+
+// ---- building the query windows
+
+// The window's tab control PageControl1, filling it.
+QTabWidget* pageControl(QWidget* window);
+// A page of tabs named name under caption, its controls top to bottom in the returned layout.
+QVBoxLayout* tabPage(QTabWidget* tabs, QWidget*& page, const QString& name, const QString& caption);
+// A "组合查询条件" box at the end of layout, its controls in the returned row.
+QHBoxLayout* conditionsBox(QWidget* parent, QVBoxLayout* layout);
+
+// The boxes of a period, as the window's members.
+struct PeriodBoxes
+{
+    QDateEdit*& startDate;
+    QLineEdit*& startTime;
+    QDateEdit*& endDate;
+    QLineEdit*& endTime;
+};
+// Appends "起始时间：" date time "终止时间：" date time to row; the boxes are DateEdit<first> and
+// MaskEdit<first>, then the next number.
+void addPeriod(QHBoxLayout* row, QWidget* parent, int first, const PeriodBoxes& boxes,
+               const QString& startCaption = QStringLiteral("起始时间："),
+               const QString& endCaption = QStringLiteral("终止时间："));
+// A label and a text box or pick list after it, appended to row.
+QLineEdit* addTextBox(QHBoxLayout* row, QWidget* parent, const QString& caption, const QString& name);
+QComboBox* addPickList(QHBoxLayout* row, QWidget* parent, const QString& caption, const QString& name);
+
+// A SpeedButton, the member it goes to and the handler its click calls.
+struct SpeedButtonSpec
+{
+    QToolButton*& button;
+    QString caption;
+    std::function<void()> click;
+};
+// Appends SpeedButton<first>, <first + 1>... to row, their clicks on receiver, then leaves the rest
+// of the row empty.
+void addSpeedButtons(QHBoxLayout* row, QWidget* parent, QObject* receiver, int first,
+                     std::initializer_list<SpeedButtonSpec> buttons);
+// A banner, and a grid taking the rest of the height, at the end of layout.
+QLabel* addBanner(QVBoxLayout* layout, QWidget* parent, const QString& name, const QString& caption);
+QTableView* addGrid(QVBoxLayout* layout, QWidget* parent, const QString& name);
+
+// ---- the windows' datasets
+
+// Binds the period's ends to the named parameters of query.
+void bindPeriod(data::Query& query, const QDateEdit* startDate, const QLineEdit* startTime, const QDateEdit* endDate,
+                const QLineEdit* endTime, const QString& start = QStringLiteral("time1"),
+                const QString& end = QStringLiteral("time2"));
+// query again under the filter it now has, then layOut; nothing while it is closed.
+void refreshOpen(data::Query& query, const std::function<void()>& layOut);
+// Each dataset closed, its filter dropped, as a window leaves them.
+void closeAll(std::initializer_list<data::Query*> datasets);
+// A preview of report over dataset, its labels filled by the caller; errors shown.
+void preview(ListReportForm* report, data::Query& dataset);
 
 // The hourglass while a rebuild runs.
 class WaitCursor

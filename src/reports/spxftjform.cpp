@@ -8,46 +8,24 @@
 #include "reports/spxfmxreportform.h"
 #include "ui/message.h"
 
-#include <QDateEdit>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QTabWidget>
-#include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-struct PeriodRow
-{
-    QDateEdit* startDate;
-    QLineEdit* startTime;
-    QDateEdit* endDate;
-    QLineEdit* endTime;
-    QLineEdit* name;
-};
-
-PeriodRow periodRow(QWidget* page, QVBoxLayout* layout, int first)
+// Page n of the two: its period (boxes 2n - 1 and 2n) and item name, its buttons, then its grid.
+QTableView* buildPage(QVBoxLayout* page, QWidget* parent, int n, const reports::PeriodBoxes& period, QLineEdit*& name,
+                      QObject* receiver, std::initializer_list<reports::SpeedButtonSpec> buttons)
 {
     auto* row = new QHBoxLayout;
-    PeriodRow r{};
-    row->addWidget(new QLabel(QStringLiteral("起始时间："), page));
-    r.startDate = reports::dateBox(page, QStringLiteral("DateEdit%1").arg(first));
-    r.startTime = reports::timeBox(page, QStringLiteral("MaskEdit%1").arg(first));
-    row->addWidget(r.startDate);
-    row->addWidget(r.startTime);
-    row->addWidget(new QLabel(QStringLiteral("终止时间："), page));
-    r.endDate = reports::dateBox(page, QStringLiteral("DateEdit%1").arg(first + 1));
-    r.endTime = reports::timeBox(page, QStringLiteral("MaskEdit%1").arg(first + 1));
-    row->addWidget(r.endDate);
-    row->addWidget(r.endTime);
-    row->addWidget(new QLabel(QStringLiteral("商品名称："), page));
-    r.name = new QLineEdit(page);
-    r.name->setObjectName(first == 1 ? QStringLiteral("Edit1") : QStringLiteral("Edit2"));
-    row->addWidget(r.name);
+    reports::addPeriod(row, parent, 2 * n - 1, period);
+    name = reports::addTextBox(row, parent, QStringLiteral("商品名称："), QStringLiteral("Edit%1").arg(n));
     row->addStretch();
-    layout->addLayout(row);
-    return r;
+    page->addLayout(row);
+    auto* buttonRow = new QHBoxLayout;
+    reports::addSpeedButtons(buttonRow, parent, receiver, 3 * n - 2, buttons);
+    page->addLayout(buttonRow);
+    return reports::addGrid(page, parent, QStringLiteral("DBGrid%1").arg(n));
 }
 
 QString periodLabel(QDateEdit* d1, QLineEdit* t1, QDateEdit* d2, QLineEdit* t2)
@@ -61,52 +39,20 @@ TspxftjForm::TspxftjForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("spxftjForm"));
     setWindowTitle(QStringLiteral("商品消费统计"));
     resize(820, 560);
-    auto* layout = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    layout->addWidget(PageControl1);
+    PageControl1 = reports::pageControl(this);
 
-    TabSheet1 = new QWidget(PageControl1);
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("商品消费汇总"));
-    auto* page1 = new QVBoxLayout(TabSheet1);
-    const PeriodRow summary = periodRow(TabSheet1, page1, 1);
-    DateEdit1 = summary.startDate;
-    MaskEdit1 = summary.startTime;
-    DateEdit2 = summary.endDate;
-    MaskEdit2 = summary.endTime;
-    Edit1 = summary.name;
-    auto* buttons1 = new QHBoxLayout;
-    SpeedButton1 = reports::speedButton(TabSheet1, QStringLiteral("SpeedButton1"), QStringLiteral("统计"));
-    SpeedButton2 = reports::speedButton(TabSheet1, QStringLiteral("SpeedButton2"), QStringLiteral("打印"));
-    SpeedButton3 = reports::speedButton(TabSheet1, QStringLiteral("SpeedButton3"), QStringLiteral("退出"));
-    for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3})
-        buttons1->addWidget(b);
-    buttons1->addStretch();
-    page1->addLayout(buttons1);
-    DBGrid1 = reports::dbGrid(TabSheet1, QStringLiteral("DBGrid1"));
-    page1->addWidget(DBGrid1, 1);
-
-    TabSheet2 = new QWidget(PageControl1);
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("商品消费明细"));
-    auto* page2 = new QVBoxLayout(TabSheet2);
-    const PeriodRow detail = periodRow(TabSheet2, page2, 3);
-    DateEdit3 = detail.startDate;
-    MaskEdit3 = detail.startTime;
-    DateEdit4 = detail.endDate;
-    MaskEdit4 = detail.endTime;
-    Edit2 = detail.name;
-    auto* buttons2 = new QHBoxLayout;
-    SpeedButton4 = reports::speedButton(TabSheet2, QStringLiteral("SpeedButton4"), QStringLiteral("统计"));
-    SpeedButton5 = reports::speedButton(TabSheet2, QStringLiteral("SpeedButton5"), QStringLiteral("打印"));
-    SpeedButton6 = reports::speedButton(TabSheet2, QStringLiteral("SpeedButton6"), QStringLiteral("退出"));
-    for (QToolButton* b : {SpeedButton4, SpeedButton5, SpeedButton6})
-        buttons2->addWidget(b);
-    buttons2->addStretch();
-    page2->addLayout(buttons2);
-    DBGrid2 = reports::dbGrid(TabSheet2, QStringLiteral("DBGrid2"));
-    page2->addWidget(DBGrid2, 1);
+    QVBoxLayout* page1 =
+        reports::tabPage(PageControl1, TabSheet1, QStringLiteral("TabSheet1"), QStringLiteral("商品消费汇总"));
+    DBGrid1 = buildPage(page1, TabSheet1, 1, {DateEdit1, MaskEdit1, DateEdit2, MaskEdit2}, Edit1, this,
+                        {{SpeedButton1, QStringLiteral("统计"), [this] { SpeedButton1Click(); }},
+                         {SpeedButton2, QStringLiteral("打印"), [this] { SpeedButton2Click(); }},
+                         {SpeedButton3, QStringLiteral("退出"), [this] { SpeedButton3Click(); }}});
+    QVBoxLayout* page2 =
+        reports::tabPage(PageControl1, TabSheet2, QStringLiteral("TabSheet2"), QStringLiteral("商品消费明细"));
+    DBGrid2 = buildPage(page2, TabSheet2, 2, {DateEdit3, MaskEdit3, DateEdit4, MaskEdit4}, Edit2, this,
+                        {{SpeedButton4, QStringLiteral("统计"), [this] { SpeedButton4Click(); }},
+                         {SpeedButton5, QStringLiteral("打印"), [this] { SpeedButton5Click(); }},
+                         {SpeedButton6, QStringLiteral("退出"), [this] { SpeedButton6Click(); }}});
 
     if (zorvexDMForm) {
         reports::bindReportGrid(DBGrid1, &zorvexDMForm->ADODS_spxfhz,
@@ -114,12 +60,6 @@ TspxftjForm::TspxftjForm(QWidget* parent) : QDialog(parent)
         reports::bindReportGrid(DBGrid2, &zorvexDMForm->ADOQ_spxfmx,
                                 {QStringLiteral("项目单价"), QStringLiteral("应收金额")});
     }
-    connect(SpeedButton1, &QToolButton::clicked, this, &TspxftjForm::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TspxftjForm::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TspxftjForm::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TspxftjForm::SpeedButton4Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &TspxftjForm::SpeedButton5Click);
-    connect(SpeedButton6, &QToolButton::clicked, this, &TspxftjForm::SpeedButton6Click);
 }
 
 void TspxftjForm::layOutGrid1()
@@ -149,8 +89,8 @@ void TspxftjForm::openDetail()
         lines.clearFilter();
     else
         lines.setFilter({{QStringLiteral("[消费项目]"), data::Query::Condition::Contains, name}});
-    lines.bind(QStringLiteral("begintime"), reports::boundOf(DateEdit3, MaskEdit3));
-    lines.bind(QStringLiteral("endtime"), reports::boundOf(DateEdit4, MaskEdit4));
+    reports::bindPeriod(lines, DateEdit3, MaskEdit3, DateEdit4, MaskEdit4, QStringLiteral("begintime"),
+                        QStringLiteral("endtime"));
     reports::openPaged(lines);
     layOutGrid2();
 }
@@ -169,12 +109,9 @@ void TspxftjForm::SpeedButton1Click()
 
 void TspxftjForm::SpeedButton2Click()
 {
-    ui::guarded([this] {
-        TspxfhzreportForm* report = app::forms().spxfhzreportForm;
-        report->QRLabel2 = periodLabel(DateEdit1, MaskEdit1, DateEdit2, MaskEdit2);
-        report->DataSet = &zorvexDMForm->ADODS_spxfhz;
-        report->QuickRep1Preview();
-    });
+    TspxfhzreportForm* report = app::forms().spxfhzreportForm;
+    report->QRLabel2 = periodLabel(DateEdit1, MaskEdit1, DateEdit2, MaskEdit2);
+    reports::preview(report, zorvexDMForm->ADODS_spxfhz);
 }
 
 void TspxftjForm::SpeedButton3Click()
@@ -189,12 +126,9 @@ void TspxftjForm::SpeedButton4Click()
 
 void TspxftjForm::SpeedButton5Click()
 {
-    ui::guarded([this] {
-        TspxfmxreportForm* report = app::forms().spxfmxreportForm;
-        report->QRLabel2 = periodLabel(DateEdit3, MaskEdit3, DateEdit4, MaskEdit4);
-        report->DataSet = &zorvexDMForm->ADOQ_spxfmx;
-        report->QuickRep1Preview();
-    });
+    TspxfmxreportForm* report = app::forms().spxfmxreportForm;
+    report->QRLabel2 = periodLabel(DateEdit3, MaskEdit3, DateEdit4, MaskEdit4);
+    reports::preview(report, zorvexDMForm->ADOQ_spxfmx);
 }
 
 void TspxftjForm::SpeedButton6Click()
@@ -204,12 +138,8 @@ void TspxftjForm::SpeedButton6Click()
 
 void TspxftjForm::FormClose()
 {
-    if (!zorvexDMForm)
-        return;
-    zorvexDMForm->ADODS_spxfhz.clearFilter();
-    zorvexDMForm->ADODS_spxfhz.close();
-    zorvexDMForm->ADOQ_spxfmx.clearFilter();
-    zorvexDMForm->ADOQ_spxfmx.close();
+    if (zorvexDMForm)
+        reports::closeAll({&zorvexDMForm->ADODS_spxfhz, &zorvexDMForm->ADOQ_spxfmx});
 }
 
 void TspxftjForm::done(int result)

@@ -8,12 +8,7 @@
 #include "ui/message.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,43 +24,19 @@ TsymxcxForm::TsymxcxForm(QWidget* parent) : QDialog(parent)
     resize(900, 560);
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("起始时间："), this));
-    DateEdit1 = reports::dateBox(this, QStringLiteral("DateEdit1"));
-    MaskEdit1 = reports::timeBox(this, QStringLiteral("MaskEdit1"));
-    row->addWidget(DateEdit1);
-    row->addWidget(MaskEdit1);
-    row->addWidget(new QLabel(QStringLiteral("终止时间："), this));
-    DateEdit2 = reports::dateBox(this, QStringLiteral("DateEdit2"));
-    MaskEdit2 = reports::timeBox(this, QStringLiteral("MaskEdit2"));
-    row->addWidget(DateEdit2);
-    row->addWidget(MaskEdit2);
-    row->addWidget(new QLabel(QStringLiteral("收款人："), this));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    row->addWidget(ComboBox1);
-    row->addWidget(new QLabel(QStringLiteral("收款方式："), this));
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    row->addWidget(ComboBox2);
-    SpeedButton1 = reports::speedButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("查询"));
-    SpeedButton2 = reports::speedButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("刷新"));
-    SpeedButton3 = reports::speedButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("列清单"));
-    SpeedButton4 = reports::speedButton(this, QStringLiteral("SpeedButton4"), QStringLiteral("打印"));
-    for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
-        row->addWidget(b);
-    row->addStretch();
+    reports::addPeriod(row, this, 1, {DateEdit1, MaskEdit1, DateEdit2, MaskEdit2});
+    ComboBox1 = reports::addPickList(row, this, QStringLiteral("收款人："), QStringLiteral("ComboBox1"));
+    ComboBox2 = reports::addPickList(row, this, QStringLiteral("收款方式："), QStringLiteral("ComboBox2"));
+    reports::addSpeedButtons(row, this, this, 1,
+                             {{SpeedButton1, QStringLiteral("查询"), [this] { SpeedButton1Click(); }},
+                              {SpeedButton2, QStringLiteral("刷新"), [this] { SpeedButton2Click(); }},
+                              {SpeedButton3, QStringLiteral("列清单"), [this] { SpeedButton3Click(); }},
+                              {SpeedButton4, QStringLiteral("打印"), [this] { SpeedButton4Click(); }}});
     layout->addLayout(row);
-    Panel4 = reports::banner(this, QStringLiteral("Panel4"), QStringLiteral("收银员收款明细"));
-    layout->addWidget(Panel4);
-    DBGrid1 = reports::dbGrid(this, QStringLiteral("DBGrid1"));
-    layout->addWidget(DBGrid1, 1);
+    Panel4 = reports::addBanner(layout, this, QStringLiteral("Panel4"), QStringLiteral("收银员收款明细"));
+    DBGrid1 = reports::addGrid(layout, this, QStringLiteral("DBGrid1"));
     if (zorvexDMForm)
         reports::bindReportGrid(DBGrid1, &zorvexDMForm->ADOQ_jzd, kMoney);
-
-    connect(SpeedButton1, &QToolButton::clicked, this, &TsymxcxForm::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TsymxcxForm::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TsymxcxForm::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TsymxcxForm::SpeedButton4Click);
     FormCreate();
 }
 
@@ -93,8 +64,7 @@ void TsymxcxForm::openBills()
     if (ComboBox2->currentIndex() > 0)
         filter.append({QStringLiteral("[收款方式]"), data::Query::Condition::Equals, ComboBox2->currentText()});
     q.setFilter(filter);
-    q.bind(QStringLiteral("time1"), reports::boundOf(DateEdit1, MaskEdit1));
-    q.bind(QStringLiteral("time2"), reports::boundOf(DateEdit2, MaskEdit2));
+    reports::bindPeriod(q, DateEdit1, MaskEdit1, DateEdit2, MaskEdit2);
     reports::openPaged(q);
     layOutGrid();
 }
@@ -109,12 +79,7 @@ void TsymxcxForm::SpeedButton2Click()
     // Every bill of the last queried period again.
     data::Query& q = zorvexDMForm->ADOQ_jzd;
     q.clearFilter();
-    if (!q.isOpen())
-        return;
-    ui::guarded([&] {
-        q.refresh();
-        layOutGrid();
-    });
+    reports::refreshOpen(q, [this] { layOutGrid(); });
 }
 
 void TsymxcxForm::SpeedButton3Click()
@@ -125,21 +90,16 @@ void TsymxcxForm::SpeedButton3Click()
 
 void TsymxcxForm::SpeedButton4Click()
 {
-    ui::guarded([this] {
-        TskmxreportForm* report = app::forms().skmxreportForm;
-        report->QRLabel2 = QStringLiteral("收款起始时间：") + reports::textOf(DateEdit1, MaskEdit1);
-        report->QRLabel3 = QStringLiteral("收款终止时间：") + reports::textOf(DateEdit2, MaskEdit2);
-        report->DataSet = &zorvexDMForm->ADOQ_jzd;
-        report->QuickRep1Preview();
-    });
+    TskmxreportForm* report = app::forms().skmxreportForm;
+    report->QRLabel2 = QStringLiteral("收款起始时间：") + reports::textOf(DateEdit1, MaskEdit1);
+    report->QRLabel3 = QStringLiteral("收款终止时间：") + reports::textOf(DateEdit2, MaskEdit2);
+    reports::preview(report, zorvexDMForm->ADOQ_jzd);
 }
 
 void TsymxcxForm::FormClose()
 {
-    if (!zorvexDMForm)
-        return;
-    zorvexDMForm->ADOQ_jzd.clearFilter();
-    zorvexDMForm->ADOQ_jzd.close();
+    if (zorvexDMForm)
+        reports::closeAll({&zorvexDMForm->ADOQ_jzd});
 }
 
 void TsymxcxForm::done(int result)

@@ -10,14 +10,9 @@
 
 #include <QButtonGroup>
 #include <QDateEdit>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
-#include <QTabWidget>
-#include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,12 +20,20 @@ const QStringList kDailyMoney = {QStringLiteral("消费金额"),  QStringLiteral
                                  QStringLiteral("签单/抹零"), QStringLiteral("现金"),     QStringLiteral("储值卡"),
                                  QStringLiteral("代金券"),    QStringLiteral("信用卡")};
 
-QRadioButton* radio(QWidget* parent, QButtonGroup* group, const QString& name, const QString& caption)
+// 全部帐单, 已结帐单, 挂帐单, 免费单 as RadioButton<first> and on, appended to row, the first chosen.
+void addStates(QHBoxLayout* row, QWidget* parent, QButtonGroup* group, int first,
+               std::initializer_list<QRadioButton**> buttons)
 {
-    auto* button = new QRadioButton(caption, parent);
-    button->setObjectName(name);
-    group->addButton(button);
-    return button;
+    static const QStringList captions = {QStringLiteral("全部帐单"), QStringLiteral("已结帐单"),
+                                         QStringLiteral("挂帐单"), QStringLiteral("免费单")};
+    int i = 0;
+    for (QRadioButton** button : buttons) {
+        *button = new QRadioButton(captions.at(i++), parent);
+        (*button)->setObjectName(QStringLiteral("RadioButton%1").arg(first++));
+        group->addButton(*button);
+        row->addWidget(*button);
+    }
+    (**buttons.begin())->setChecked(true);
 }
 
 QString stateOf(const QRadioButton* settled, const QRadioButton* charged, const QRadioButton* free)
@@ -50,94 +53,48 @@ TyybbForm::TyybbForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("yybbForm"));
     setWindowTitle(QStringLiteral("日/月  营业报表"));
     resize(920, 580);
-    auto* layout = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    layout->addWidget(PageControl1);
+    PageControl1 = reports::pageControl(this);
 
-    TabSheet1 = new QWidget(PageControl1);
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("日营业报表"));
-    auto* page1 = new QVBoxLayout(TabSheet1);
-    auto* group1 = new QGroupBox(QStringLiteral("组合查询条件"), TabSheet1);
-    auto* row1 = new QHBoxLayout(group1);
-    row1->addWidget(new QLabel(QStringLiteral("起始时间："), group1));
-    DateEdit1 = reports::dateBox(group1, QStringLiteral("DateEdit1"));
-    MaskEdit1 = reports::timeBox(group1, QStringLiteral("MaskEdit1"));
-    row1->addWidget(DateEdit1);
-    row1->addWidget(MaskEdit1);
-    row1->addWidget(new QLabel(QStringLiteral("终止时间："), group1));
-    DateEdit2 = reports::dateBox(group1, QStringLiteral("DateEdit2"));
-    MaskEdit2 = reports::timeBox(group1, QStringLiteral("MaskEdit2"));
-    row1->addWidget(DateEdit2);
-    row1->addWidget(MaskEdit2);
-    auto* states1 = new QButtonGroup(this);
-    RadioButton1 = radio(group1, states1, QStringLiteral("RadioButton1"), QStringLiteral("全部帐单"));
-    RadioButton2 = radio(group1, states1, QStringLiteral("RadioButton2"), QStringLiteral("已结帐单"));
-    RadioButton3 = radio(group1, states1, QStringLiteral("RadioButton3"), QStringLiteral("挂帐单"));
-    RadioButton4 = radio(group1, states1, QStringLiteral("RadioButton4"), QStringLiteral("免费单"));
-    for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
-        row1->addWidget(b);
-    RadioButton1->setChecked(true);
-    page1->addWidget(group1);
+    QVBoxLayout* page1 =
+        reports::tabPage(PageControl1, TabSheet1, QStringLiteral("TabSheet1"), QStringLiteral("日营业报表"));
+    QHBoxLayout* row1 = reports::conditionsBox(TabSheet1, page1);
+    QWidget* group1 = row1->parentWidget();
+    reports::addPeriod(row1, group1, 1, {DateEdit1, MaskEdit1, DateEdit2, MaskEdit2});
+    addStates(row1, group1, new QButtonGroup(this), 1, {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4});
     auto* buttons1 = new QHBoxLayout;
-    SpeedButton1 = reports::speedButton(TabSheet1, QStringLiteral("SpeedButton1"), QStringLiteral("查询"));
-    SpeedButton2 = reports::speedButton(TabSheet1, QStringLiteral("SpeedButton2"), QStringLiteral("打印"));
-    SpeedButton3 = reports::speedButton(TabSheet1, QStringLiteral("SpeedButton3"), QStringLiteral("退出"));
-    for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3})
-        buttons1->addWidget(b);
-    buttons1->addStretch();
+    reports::addSpeedButtons(buttons1, TabSheet1, this, 1,
+                             {{SpeedButton1, QStringLiteral("查询"), [this] { SpeedButton1Click(); }},
+                              {SpeedButton2, QStringLiteral("打印"), [this] { SpeedButton2Click(); }},
+                              {SpeedButton3, QStringLiteral("退出"), [this] { SpeedButton3Click(); }}});
     page1->addLayout(buttons1);
-    Panel5 = reports::banner(TabSheet1, QStringLiteral("Panel5"), QStringLiteral("日营业数据"));
-    page1->addWidget(Panel5);
-    DBGrid1 = reports::dbGrid(TabSheet1, QStringLiteral("DBGrid1"));
-    page1->addWidget(DBGrid1, 1);
+    Panel5 = reports::addBanner(page1, TabSheet1, QStringLiteral("Panel5"), QStringLiteral("日营业数据"));
+    DBGrid1 = reports::addGrid(page1, TabSheet1, QStringLiteral("DBGrid1"));
 
-    TabSheet2 = new QWidget(PageControl1);
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("月营业报表"));
-    auto* page2 = new QVBoxLayout(TabSheet2);
-    auto* group2 = new QGroupBox(QStringLiteral("组合查询条件"), TabSheet2);
-    auto* row2 = new QHBoxLayout(group2);
+    QVBoxLayout* page2 =
+        reports::tabPage(PageControl1, TabSheet2, QStringLiteral("TabSheet2"), QStringLiteral("月营业报表"));
+    QHBoxLayout* row2 = reports::conditionsBox(TabSheet2, page2);
+    QWidget* group2 = row2->parentWidget();
     row2->addWidget(new QLabel(QStringLiteral("起始日期："), group2));
     DateEdit3 = reports::dateBox(group2, QStringLiteral("DateEdit3"));
     row2->addWidget(DateEdit3);
     row2->addWidget(new QLabel(QStringLiteral("终止日期："), group2));
     DateEdit4 = reports::dateBox(group2, QStringLiteral("DateEdit4"));
     row2->addWidget(DateEdit4);
-    auto* states2 = new QButtonGroup(this);
-    RadioButton5 = radio(group2, states2, QStringLiteral("RadioButton5"), QStringLiteral("全部帐单"));
-    RadioButton6 = radio(group2, states2, QStringLiteral("RadioButton6"), QStringLiteral("已结帐单"));
-    RadioButton7 = radio(group2, states2, QStringLiteral("RadioButton7"), QStringLiteral("挂帐单"));
-    RadioButton8 = radio(group2, states2, QStringLiteral("RadioButton8"), QStringLiteral("免费单"));
-    for (QRadioButton* b : {RadioButton5, RadioButton6, RadioButton7, RadioButton8})
-        row2->addWidget(b);
-    RadioButton5->setChecked(true);
+    addStates(row2, group2, new QButtonGroup(this), 5, {&RadioButton5, &RadioButton6, &RadioButton7, &RadioButton8});
     row2->addStretch();
-    page2->addWidget(group2);
     auto* buttons2 = new QHBoxLayout;
-    SpeedButton4 = reports::speedButton(TabSheet2, QStringLiteral("SpeedButton4"), QStringLiteral("查询"));
-    SpeedButton5 = reports::speedButton(TabSheet2, QStringLiteral("SpeedButton5"), QStringLiteral("打印"));
-    SpeedButton6 = reports::speedButton(TabSheet2, QStringLiteral("SpeedButton6"), QStringLiteral("退出"));
-    for (QToolButton* b : {SpeedButton4, SpeedButton5, SpeedButton6})
-        buttons2->addWidget(b);
-    buttons2->addStretch();
+    reports::addSpeedButtons(buttons2, TabSheet2, this, 4,
+                             {{SpeedButton4, QStringLiteral("查询"), [this] { SpeedButton4Click(); }},
+                              {SpeedButton5, QStringLiteral("打印"), [this] { SpeedButton5Click(); }},
+                              {SpeedButton6, QStringLiteral("退出"), [this] { SpeedButton6Click(); }}});
     page2->addLayout(buttons2);
-    Panel3 = reports::banner(TabSheet2, QStringLiteral("Panel3"), QStringLiteral("营业数据"));
-    page2->addWidget(Panel3);
-    DBGrid2 = reports::dbGrid(TabSheet2, QStringLiteral("DBGrid2"));
-    page2->addWidget(DBGrid2, 1);
+    Panel3 = reports::addBanner(page2, TabSheet2, QStringLiteral("Panel3"), QStringLiteral("营业数据"));
+    DBGrid2 = reports::addGrid(page2, TabSheet2, QStringLiteral("DBGrid2"));
 
     if (zorvexDMForm) {
         reports::bindReportGrid(DBGrid1, &zorvexDMForm->ADOQ_ryybb, kDailyMoney);
         reports::bindReportGrid(DBGrid2, &zorvexDMForm->ADODS_yyybb, kDailyMoney);
     }
-    connect(SpeedButton1, &QToolButton::clicked, this, &TyybbForm::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TyybbForm::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TyybbForm::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TyybbForm::SpeedButton4Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &TyybbForm::SpeedButton5Click);
-    connect(SpeedButton6, &QToolButton::clicked, this, &TyybbForm::SpeedButton6Click);
 }
 
 QString TyybbForm::dailyState() const
@@ -170,8 +127,7 @@ void TyybbForm::openDaily()
     else
         // "+" keeps the planner on the period's index: a state holds most bills of all time.
         bills.setFilter({{QStringLiteral("+[结帐状态]"), data::Query::Condition::Equals, state}});
-    bills.bind(QStringLiteral("time1"), reports::boundOf(DateEdit1, MaskEdit1));
-    bills.bind(QStringLiteral("time2"), reports::boundOf(DateEdit2, MaskEdit2));
+    reports::bindPeriod(bills, DateEdit1, MaskEdit1, DateEdit2, MaskEdit2);
     reports::openPaged(bills);
     layOutGrid1();
 }
@@ -191,13 +147,10 @@ void TyybbForm::SpeedButton1Click()
 
 void TyybbForm::SpeedButton2Click()
 {
-    ui::guarded([this] {
-        TryybbreportForm* report = app::forms().ryybbreportForm;
-        report->QRLabel2 = QStringLiteral("起始时间：") + reports::textOf(DateEdit1, MaskEdit1);
-        report->QRLabel3 = QStringLiteral("终止时间：") + reports::textOf(DateEdit2, MaskEdit2);
-        report->DataSet = &zorvexDMForm->ADOQ_ryybb;
-        report->QuickRep1Preview();
-    });
+    TryybbreportForm* report = app::forms().ryybbreportForm;
+    report->QRLabel2 = QStringLiteral("起始时间：") + reports::textOf(DateEdit1, MaskEdit1);
+    report->QRLabel3 = QStringLiteral("终止时间：") + reports::textOf(DateEdit2, MaskEdit2);
+    reports::preview(report, zorvexDMForm->ADOQ_ryybb);
 }
 
 void TyybbForm::SpeedButton3Click()
@@ -217,13 +170,10 @@ void TyybbForm::SpeedButton4Click()
 
 void TyybbForm::SpeedButton5Click()
 {
-    ui::guarded([this] {
-        TyyybbreportForm* report = app::forms().yyybbreportForm;
-        report->QRLabel2 = QStringLiteral("起始时间：") + reports::dayText(DateEdit3);
-        report->QRLabel3 = QStringLiteral("终止时间：") + reports::dayText(DateEdit4);
-        report->DataSet = &zorvexDMForm->ADODS_yyybb;
-        report->QuickRep1Preview();
-    });
+    TyyybbreportForm* report = app::forms().yyybbreportForm;
+    report->QRLabel2 = QStringLiteral("起始时间：") + reports::dayText(DateEdit3);
+    report->QRLabel3 = QStringLiteral("终止时间：") + reports::dayText(DateEdit4);
+    reports::preview(report, zorvexDMForm->ADODS_yyybb);
 }
 
 void TyybbForm::SpeedButton6Click()
@@ -233,12 +183,8 @@ void TyybbForm::SpeedButton6Click()
 
 void TyybbForm::FormClose()
 {
-    if (!zorvexDMForm)
-        return;
-    zorvexDMForm->ADOQ_ryybb.clearFilter();
-    zorvexDMForm->ADOQ_ryybb.close();
-    zorvexDMForm->ADODS_yyybb.clearFilter();
-    zorvexDMForm->ADODS_yyybb.close();
+    if (zorvexDMForm)
+        reports::closeAll({&zorvexDMForm->ADOQ_ryybb, &zorvexDMForm->ADODS_yyybb});
 }
 
 void TyybbForm::done(int result)
