@@ -39,7 +39,10 @@ QLineEdit* timeBox(QWidget* parent, const QString& name)
     box->setObjectName(name);
     box->setInputMask(QStringLiteral("99:99:99;_"));
     box->setText(QStringLiteral("00:00:00"));
-    box->setMaximumWidth(70);
+    // Wide enough for the whole time whatever the row around it leaves.
+    const int width = box->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 16;
+    box->setMinimumWidth(width);
+    box->setMaximumWidth(qMax(70, width));
     return box;
 }
 
@@ -165,6 +168,8 @@ QLineEdit* addTextBox(QHBoxLayout* row, QWidget* parent, const QString& caption,
     row->addWidget(new QLabel(caption, parent));
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
+    // A full row of period boxes and lists still leaves room to read what is typed.
+    box->setMinimumWidth(100);
     row->addWidget(box);
     return box;
 }
