@@ -6,12 +6,12 @@
 // the plans of the statements that read the grown tables.
 #include "dataset.h"
 #include "sqlprofile.h"
+#include "writes.h"
 
 #include "data/clock.h"
 #include "data/datamodule.h"
 #include "data/query.h"
 #include "members/dhspjlreportform.h"
-#include "reports/grxfmxreportform.h"
 #include "members/hyczhzreportform.h"
 #include "members/hyxfqkreportform.h"
 #include "members/hyxxreportform.h"
@@ -20,6 +20,7 @@
 #include "members/redemption.h"
 #include "members/storedvalue.h"
 #include "print/report.h"
+#include "reports/grxfmxreportform.h"
 #include "ui/datasetmodel.h"
 
 #include <benchmark/benchmark.h>
@@ -132,38 +133,7 @@ void BM_RecordTabsForADay(benchmark::State& state)
 
 void measureWrite(benchmark::State& state, const std::function<void()>& action)
 {
-    double actionNs = 0;
-    double sqlNs = 0;
-    double statements = 0;
-    for (auto _ : state) {
-        {
-            data::Transaction outer(dm().mainADOC);
-            const auto begin = std::chrono::steady_clock::now();
-            action();
-            actionNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - begin).count();
-        }
-        state.PauseTiming();
-        // The same statements again, recorded, and then replayed bare on the rows as they were.
-        std::vector<std::string> issued;
-        {
-            data::Transaction outer(dm().mainADOC);
-            bench::StatementRecorder recorder(handle());
-            action();
-            recorder.stop();
-            issued = recorder.statements();
-        }
-        {
-            data::Transaction outer(dm().mainADOC);
-            sqlNs += bench::replayBare(handle(), issued);
-        }
-        statements += double(issued.size());
-        state.ResumeTiming();
-    }
-    const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["action_ms"] = actionNs / 1e6 / n;
-    state.counters["sql_ms"] = sqlNs / 1e6 / n;
-    state.counters["statements"] = statements / n;
-    state.counters["action_to_sql"] = sqlNs > 0 ? actionNs / sqlNs : 0;
+    bench::measureRolledBackWrite(state, dm().mainADOC, action);
 }
 
 void BM_MemberSave(benchmark::State& state)

@@ -7,6 +7,7 @@
 // the statements, without statistics and after ANALYZE.
 #include "dataset.h"
 #include "sqlprofile.h"
+#include "writes.h"
 
 #include "data/clock.h"
 #include "data/datamodule.h"
@@ -282,39 +283,8 @@ void BM_ItemMovementSumsOfAYear(benchmark::State& state)
 
 void measureWrite(benchmark::State& state, const std::function<void()>& action)
 {
-    double actionNs = 0;
-    double sqlNs = 0;
-    double statements = 0;
-    for (auto _ : state) {
-        {
-            data::Transaction outer(dm().mainADOC);
-            const auto begin = std::chrono::steady_clock::now();
-            action();
-            actionNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - begin).count();
-        }
-        state.PauseTiming();
-        // The same statements again, recorded, and then replayed bare on the rows as they were.
-        std::vector<std::string> issued;
-        {
-            data::Transaction outer(dm().mainADOC);
-            bench::StatementRecorder recorder(handle());
-            action();
-            recorder.stop();
-            issued = recorder.statements();
-            remember(recorder.distinctTexts());
-        }
-        {
-            data::Transaction outer(dm().mainADOC);
-            sqlNs += bench::replayBare(handle(), issued);
-        }
-        statements += double(issued.size());
-        state.ResumeTiming();
-    }
-    const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["action_ms"] = actionNs / 1e6 / n;
-    state.counters["sql_ms"] = sqlNs / 1e6 / n;
-    state.counters["statements"] = statements / n;
-    state.counters["action_to_sql"] = sqlNs > 0 ? actionNs / sqlNs : 0;
+    bench::measureRolledBackWrite(state, dm().mainADOC, action,
+                                  [](const bench::StatementRecorder& recorder) { remember(recorder.distinctTexts()); });
 }
 
 void BM_SaveThirtyLinePurchase(benchmark::State& state)

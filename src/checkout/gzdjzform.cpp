@@ -13,6 +13,7 @@
 #include "ui/datasetmodel.h"
 #include "ui/message.h"
 #include "ui/modal.h"
+#include "ui/panels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,17 +26,6 @@ namespace {
 
 const QList<int> kListWidths = {70, 70, 90, 70, 60, 60, 60, 60, 70, 70};
 const QList<int> kLineWidths = {100, 80, 120, 60, 60, 60, 80, 120, 120, 80, 80};
-
-QLabel* titlePanel(QWidget* parent, const char* name, const QString& text)
-{
-    auto* panel = new QLabel(text, parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setMinimumHeight(22);
-    return panel;
-}
 
 QToolButton* speedButton(QWidget* parent, const char* name, const QString& caption)
 {
@@ -91,7 +81,7 @@ TgzdjzForm::TgzdjzForm(QWidget* parent) : QDialog(parent)
         search->addWidget(b);
 
     TzorvexDMForm& dm = *zorvexDMForm;
-    Panel3 = titlePanel(this, "Panel3", QStringLiteral("会员挂帐单"));
+    Panel3 = ui::titlePanel(this, "Panel3", QStringLiteral("会员挂帐单"));
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     ui::bindGrid(DBGrid1, &dm.ADODS_gzd)
@@ -102,7 +92,7 @@ TgzdjzForm::TgzdjzForm(QWidget* parent) : QDialog(parent)
     connect(DBGrid1, &QTableView::clicked, this, &TgzdjzForm::DBGrid1CellClick);
     connect(DBGrid1, &QTableView::doubleClicked, this, &TgzdjzForm::DBGrid1DblClick);
 
-    Panel1 = titlePanel(this, "Panel1", QStringLiteral("消费明细"));
+    Panel1 = ui::titlePanel(this, "Panel1", QStringLiteral("消费明细"));
     DBGrid2 = new QTableView(this);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     ui::bindGrid(DBGrid2, &dm.ADOQ_jzqdcx)->setMoneyColumns({QStringLiteral("应收金额")});

@@ -1,4 +1,5 @@
 #include "support/dbtest.h"
+#include "support/urlcatcher.h"
 
 #include "admin/bqxxform.h"
 #include "admin/userinfoform.h"
@@ -16,16 +17,6 @@
 using test::DbTest;
 
 namespace {
-
-// Catches what the about window hands to the desktop instead of opening it.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 class CompanyInfoTest : public DbTest
 {
@@ -153,17 +144,13 @@ TEST_F(CompanyInfoTest, AboutAndIntroductionOpenFromTheMenu)
 
 TEST_F(CompanyInfoTest, AboutLinksOpenTheWebAndMail)
 {
-    UrlCatcher catcher;
-    for (const char* scheme : {"https", "mailto"})
-        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    test::UrlCatcher catcher({"https", "mailto"});
     TbqxxForm* about = app::forms().bqxxForm;
     about->Label9Click();
     about->Label10Click();
     about->Label12Click();
     about->Label5Click();
     about->Label6Click();
-    for (const char* scheme : {"https", "mailto"})
-        QDesktopServices::unsetUrlHandler(scheme);
     ASSERT_EQ(catcher.opened.size(), 5);
     EXPECT_EQ(catcher.opened[0], QUrl(about->Label9->text()));
     EXPECT_EQ(catcher.opened[1].toString(), "mailto:" + about->Label10->text());
@@ -173,5 +160,3 @@ TEST_F(CompanyInfoTest, AboutLinksOpenTheWebAndMail)
 }
 
 } // namespace
-
-#include "companyinfo_test.moc"

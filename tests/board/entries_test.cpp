@@ -1,6 +1,7 @@
 // Every entry of the main window's tool bar, main menu and pop-up menus: where it stands, what it
 // is called, the gate it passes and the window it opens.
 #include "support/dbtest.h"
+#include "support/urlcatcher.h"
 
 #include "admin/backupform.h"
 #include "admin/czszform.h"
@@ -36,15 +37,6 @@ inline void PrintTo(const QString& text, std::ostream* os)
 }
 
 namespace {
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 // The main window over a small board: tag 001 and room V1 occupied by the open bill KD1 (the room
 // booked on 001), tag 002 and room V2 free. The operator 小李 is refused every function.
@@ -298,8 +290,7 @@ TEST_F(EntriesTest, TheManualOpensBesideTheProgramOrIsMissing)
 {
     const QString manual = app::programFolder() + "/readme.htm";
     QFile::remove(manual);
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    test::UrlCatcher catcher({"file"});
     logInRefusedEverything(); // open to everyone
     main->N6->trigger();
     const QList<ui::ShownMessage> shown = messages().take();
@@ -316,7 +307,6 @@ TEST_F(EntriesTest, TheManualOpensBesideTheProgramOrIsMissing)
     }
     main->N6->trigger();
     QFile::remove(manual);
-    QDesktopServices::unsetUrlHandler("file");
     EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(manual)});
 }
 
@@ -359,5 +349,3 @@ TEST_F(EntriesTest, AdministrationWindowsStartFromTheirPresets)
 }
 
 } // namespace
-
-#include "entries_test.moc"
