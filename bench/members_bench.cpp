@@ -5,8 +5,8 @@
 // member report over a year, query and pagination. Every step against the bare SQL it issues, and
 // the plans of the statements that read the grown tables.
 #include "dataset.h"
+#include "measure.h"
 #include "sqlprofile.h"
-#include "writes.h"
 
 #include "data/clock.h"
 #include "data/datamodule.h"
@@ -66,21 +66,6 @@ void openPeriod(data::Query& q, const QDateTime& from, const QDateTime& to)
     q.open();
 }
 
-// Reads the rows a 768-pixel grid shows, as painting does.
-void paintFirstScreen(data::Query& q)
-{
-    static QTableView* view = [] {
-        auto* v = new QTableView;
-        v->resize(1024, 768);
-        return v;
-    }();
-    ui::bindGrid(view, &q);
-    const int rows = qMin(q.recordCount(), 30);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < q.columnCount(); ++c)
-            benchmark::DoNotOptimize(view->model()->data(view->model()->index(r, c)));
-}
-
 // ---- Reads ----
 
 void BM_MemberListFirstScreen(benchmark::State& state)
@@ -91,7 +76,7 @@ void BM_MemberListFirstScreen(benchmark::State& state)
     bench::measureAgainstSql(state, handle(), [&] {
         list.close();
         list.open();
-        paintFirstScreen(list);
+        bench::paintFirstScreen(list);
     });
     state.counters["rows"] = list.recordCount();
     bench::printQueryPlans("member list", list.sql());
@@ -105,7 +90,7 @@ void BM_MemberNameSearch(benchmark::State& state)
         list.setFilter({{QStringLiteral("[会员姓名]"), data::Query::Condition::Contains, QStringLiteral("会员123")}});
         list.close();
         list.open();
-        paintFirstScreen(list);
+        bench::paintFirstScreen(list);
     });
     state.counters["rows"] = list.recordCount();
     list.clearFilter();
@@ -119,7 +104,7 @@ void BM_RecordTabsForADay(benchmark::State& state)
         rows = 0;
         for (data::Query* q : {&d.ADOQ_hyxf, &d.ADOQ_hyzz, &d.ADOQ_hycz, &d.ADOQ_dhspjl}) {
             openPeriod(*q, dayStart(), dayEnd());
-            paintFirstScreen(*q);
+            bench::paintFirstScreen(*q);
             rows += q->recordCount();
         }
     });

@@ -144,6 +144,11 @@ void measureAgainstSql(benchmark::State& state, sqlite3* db, const std::function
             next();
         state.ResumeTiming();
     }
+    setMeasureCounters(state, actionNs, sqlNs, statements);
+}
+
+void setMeasureCounters(benchmark::State& state, double actionNs, double sqlNs, double statements)
+{
     const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["action_ms"] = actionNs / 1e6 / n;
     state.counters["sql_ms"] = sqlNs / 1e6 / n;

@@ -65,4 +65,7 @@ void printBareSqlByText(sqlite3* db, const StatementRecorder& recorder, size_t t
 void measureAgainstSql(benchmark::State& state, sqlite3* db, const std::function<void()>& action,
                        const std::function<void()>& next = {});
 
+// The counters of those measurements, per iteration, from the totals of a run.
+void setMeasureCounters(benchmark::State& state, double actionNs, double sqlNs, double statements);
+
 } // namespace bench

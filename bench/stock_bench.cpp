@@ -6,8 +6,8 @@
 // alarm and of a supplier's documents. Every step against the bare SQL it issues, and the plans of
 // the statements, without statistics and after ANALYZE.
 #include "dataset.h"
+#include "measure.h"
 #include "sqlprofile.h"
-#include "writes.h"
 
 #include "data/clock.h"
 #include "data/datamodule.h"
@@ -85,21 +85,6 @@ QString namePart()
     return n;
 }
 
-// Reads the rows a 768-pixel grid shows, every column, as painting does.
-void paintFirstScreen(data::Query& q)
-{
-    static QTableView* view = [] {
-        auto* v = new QTableView;
-        v->resize(1024, 768);
-        return v;
-    }();
-    ui::bindGrid(view, &q);
-    const int rows = qMin(q.recordCount(), 30);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < q.columnCount(); ++c)
-            benchmark::DoNotOptimize(view->model()->data(view->model()->index(r, c)));
-}
-
 void remember(const std::vector<std::string>& texts)
 {
     for (std::string text : texts) {
@@ -129,7 +114,7 @@ void screen(benchmark::State& state, data::Query& q, const std::function<void()>
     q.setPageSize(data::Query::kDefaultPageSize);
     auto action = [&] {
         open();
-        paintFirstScreen(q);
+        bench::paintFirstScreen(q);
     };
     bench::measureAgainstSql(state, handle(), action);
     state.counters["rows"] = q.recordCount();

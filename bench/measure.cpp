@@ -1,8 +1,11 @@
-#include "writes.h"
+#include "measure.h"
 
 #include "data/connection.h"
+#include "data/query.h"
+#include "ui/datasetmodel.h"
 
-#include <algorithm>
+#include <QTableView>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -41,11 +44,21 @@ void measureRolledBackWrite(benchmark::State& state, data::Connection& connectio
         statements += double(issued.size());
         state.ResumeTiming();
     }
-    const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["action_ms"] = actionNs / 1e6 / n;
-    state.counters["sql_ms"] = sqlNs / 1e6 / n;
-    state.counters["statements"] = statements / n;
-    state.counters["action_to_sql"] = sqlNs > 0 ? actionNs / sqlNs : 0;
+    setMeasureCounters(state, actionNs, sqlNs, statements);
+}
+
+void paintFirstScreen(data::Query& q)
+{
+    static QTableView* view = [] {
+        auto* v = new QTableView;
+        v->resize(1024, 768);
+        return v;
+    }();
+    ui::bindGrid(view, &q);
+    const int rows = qMin(q.recordCount(), 30);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < q.columnCount(); ++c)
+            benchmark::DoNotOptimize(view->model()->data(view->model()->index(r, c)));
 }
 
 } // namespace bench

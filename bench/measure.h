@@ -8,7 +8,8 @@
 
 namespace data {
 class Connection;
-}
+class Query;
+} // namespace data
 
 namespace bench {
 
@@ -17,5 +18,8 @@ namespace bench {
 // in a third; seen gets the recorder of that second run. Counters as measureAgainstSql's.
 void measureRolledBackWrite(benchmark::State& state, data::Connection& connection, const std::function<void()>& action,
                             const std::function<void(const StatementRecorder&)>& seen = {});
+
+// Reads the rows a 768-pixel grid shows, every column, as painting does.
+void paintFirstScreen(data::Query& q);
 
 } // namespace bench
