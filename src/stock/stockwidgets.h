@@ -9,6 +9,7 @@
 class QAbstractItemModel;
 class QComboBox;
 class QDateEdit;
+class QGridLayout;
 class QDoubleSpinBox;
 
 class QLineEdit;
@@ -33,6 +34,10 @@ QDoubleSpinBox* moneyBox(QWidget* parent, const QString& name);
 QDateEdit* dateBox(QWidget* parent, const QString& name);
 // A time-of-day box hh:mm:ss.
 QLineEdit* timeBox(QWidget* parent, const QString& name);
+// The period row of the analysis windows on row 0 of grid: "起始时间：" DateEdit1 MaskEdit1
+// "终止时间：" DateEdit2 MaskEdit2, in columns 0 to 5.
+void periodRow(QWidget* parent, QGridLayout* grid, QDateEdit*& startDate, QLineEdit*& startTime, QDateEdit*& endDate,
+               QLineEdit*& endTime);
 QComboBox* listBox(QWidget* parent, const QString& name);
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption);
 QLabel* label(QWidget* parent, const QString& text, const QString& name = {});

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,21 @@ QLineEdit* timeBox(QWidget* parent, const QString& name)
     box->setInputMask(QStringLiteral("99:99:99;_"));
     box->setFixedWidth(70);
     return box;
+}
+
+void periodRow(QWidget* parent, QGridLayout* grid, QDateEdit*& startDate, QLineEdit*& startTime, QDateEdit*& endDate,
+               QLineEdit*& endTime)
+{
+    startDate = dateBox(parent, QStringLiteral("DateEdit1"));
+    startTime = timeBox(parent, QStringLiteral("MaskEdit1"));
+    endDate = dateBox(parent, QStringLiteral("DateEdit2"));
+    endTime = timeBox(parent, QStringLiteral("MaskEdit2"));
+    grid->addWidget(label(parent, QStringLiteral("起始时间：")), 0, 0);
+    grid->addWidget(startDate, 0, 1);
+    grid->addWidget(startTime, 0, 2);
+    grid->addWidget(label(parent, QStringLiteral("终止时间：")), 0, 3);
+    grid->addWidget(endDate, 0, 4);
+    grid->addWidget(endTime, 0, 5);
 }
 
 QComboBox* listBox(QWidget* parent, const QString& name)
