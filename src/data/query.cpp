@@ -455,6 +455,34 @@ double Query::total(const QString& column) const
     return aggregate(QStringLiteral("TOTAL([%1])").arg(column)).toDouble();
 }
 
+void Query::forEachRow(const std::function<void(const QVector<QVariant>& values)>& visit) const
+{
+    if (!m_open)
+        return;
+    if (m_pageSize == 0) {
+        for (const Row& row : m_pages.value(0))
+            visit(row.values);
+        return;
+    }
+    sqlite3_stmt* stmt = m_connection.prepare(m_run);
+    StatementGuard guard{stmt};
+    bindAll(stmt, m_active, m_run);
+    const int columnCount = sqlite3_column_count(stmt);
+    QVector<QVariant> values;
+    for (;;) {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            fail(rc, m_run);
+        values.clear();
+        for (int c = 0; c < columnCount; ++c)
+            if (c != m_rowidColumn)
+                values.append(readColumn(stmt, c));
+        visit(values);
+    }
+}
+
 void Query::fetchPage(int page) const
 {
     constexpr int kKeptPages = 8;

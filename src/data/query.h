@@ -12,6 +12,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 namespace data {
 
 // Formats in which dates and times are stored and bound (never Qt's ISO form with a 'T').
@@ -97,6 +99,10 @@ public:
 
     // Walking the result.
     int recordCount() const { return m_count; }
+    // Every row of the open result in its order, the values as value() gives them. A paged result
+    // is run once more whole, in one pass: reading it page by page would skip over every row
+    // before each page again.
+    void forEachRow(const std::function<void(const QVector<QVariant>& values)>& visit) const;
     bool isEmpty() const { return m_count == 0; }
     bool eof() const { return !m_open || m_row >= m_count; }
     void first() { setRow(0); }

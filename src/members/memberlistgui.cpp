@@ -43,16 +43,7 @@ std::shared_ptr<const print::RowSource> wholeResult(data::Query& query)
 {
     if (!query.isOpen())
         return std::make_shared<print::QueryRows>(query);
-    const int pageSize = query.pageSize();
-    if (pageSize == 0)
-        return print::TableRows::copyOf(print::QueryRows(query));
-    // Read whole, with the values and filter of the open result, and copied; then the grid is
-    // paged again: it keeps the first page of what was read and reads any other page it shows.
-    query.setPageSize(0);
-    query.refresh();
-    std::shared_ptr<print::TableRows> copy = print::TableRows::copyOf(print::QueryRows(query));
-    query.setPageSize(pageSize);
-    return copy;
+    return print::QueryRows(query).copyAll();
 }
 
 } // namespace

@@ -29,4 +29,23 @@ QString QueryRows::value(int row, const QString& column) const
     return v.isNull() ? QString() : v.toString();
 }
 
+std::shared_ptr<TableRows> QueryRows::copyAll() const
+{
+    const QStringList columns = m_query.columns();
+    QVector<QStringList> rows;
+    if (m_query.isOpen()) {
+        rows.reserve(m_query.recordCount());
+        m_query.forEachRow([&](const QVector<QVariant>& values) {
+            QStringList row;
+            row.reserve(columns.size());
+            for (int c = 0; c < columns.size(); ++c) {
+                const QVariant v = values.value(c);
+                row.append(v.isNull() ? QString() : v.toString());
+            }
+            rows.append(row);
+        });
+    }
+    return std::make_shared<TableRows>(columns, rows);
+}
+
 } // namespace print

@@ -18,6 +18,8 @@ public:
     int rowCount() const override;
     QStringList columns() const override;
     QString value(int row, const QString& column) const override;
+    // Every row copied, read in one pass (a long paged result is not read page by page).
+    std::shared_ptr<TableRows> copyAll() const;
 
 private:
     const data::Query& m_query;

@@ -1,5 +1,7 @@
 #include "print/report.h"
 
+#include "print/queryrows.h"
+
 #include <QAbstractItemModel>
 #include <QFont>
 #include <QPageLayout>
@@ -305,7 +307,9 @@ double Report::contentWidth() const
 
 void Report::freezeRows()
 {
-    if (m_rows)
+    if (const auto* query = dynamic_cast<const QueryRows*>(m_rows.get()))
+        m_rows = query->copyAll();
+    else if (m_rows)
         m_rows = TableRows::copyOf(*m_rows);
 }
 

@@ -5,6 +5,8 @@
 #include "data/provision.h"
 #include "data/query.h"
 #include "data/schemaupgrade.h"
+#include "print/queryrows.h"
+#include "print/report.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -61,6 +63,43 @@ TEST_F(PagingTest, APagedGridReadsItsFirstPageAndTheRestOnScrolling)
     EXPECT_EQ(q.aggregate("count(*)").toLongLong(), settled);
     EXPECT_DOUBLE_EQ(q.total("消费金额"),
                      scalar("select TOTAL([消费金额]) from [顾客开单] where [结帐标志]<>0").toDouble());
+}
+
+TEST_F(PagingTest, APrintedPagedResultIsReadWholeInOnePassWithItsFilter)
+{
+    // A paged, filtered dataset as a report's rows: the frozen copy holds every row in the grid's
+    // order with the grid's values, read by one statement rather than a statement per page.
+    data::Dataset ds(dm().mainADOC, "select [帐单号],[手牌号],[消费金额],[备注] from [顾客开单] "
+                                    "where [结帐标志]<>0 order by [帐单号] desc, rowid");
+    ds.setPageSize(10); // more pages than a paged result keeps in memory
+    ds.setFilter({{"[手牌号]", data::Query::Condition::Contains, "12"}});
+    ds.open();
+    QStringList expected;
+    for (ds.first(); !ds.eof(); ds.next())
+        expected << ds.text("帐单号") + "|" + ds.text("消费金额") + "|" + ds.text("备注");
+    ASSERT_GT(expected.size(), 100) << "more pages than are kept";
+
+    print::Report report;
+    report.setRows(std::make_shared<print::QueryRows>(ds));
+    int statements = 0;
+    sqlite3_trace_v2(
+        dm().mainADOC.handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* counter, void*, void*) {
+            ++*static_cast<int*>(counter);
+            return 0;
+        },
+        &statements);
+    report.freezeRows();
+    sqlite3_trace_v2(dm().mainADOC.handle(), 0, nullptr, nullptr);
+    EXPECT_EQ(statements, 1);
+
+    const print::RowSource* frozen = report.rows();
+    ASSERT_EQ(frozen->rowCount(), expected.size());
+    QStringList copied;
+    for (int r = 0; r < frozen->rowCount(); ++r)
+        copied << frozen->value(r, "帐单号") + "|" + frozen->value(r, "消费金额") + "|" + frozen->value(r, "备注");
+    EXPECT_EQ(copied, expected);
+    EXPECT_EQ(frozen->columns(), QStringList({"帐单号", "手牌号", "消费金额", "备注"})) << "no hidden rowid";
 }
 
 TEST_F(PagingTest, NoStatementStaysOpenBetweenReads)
