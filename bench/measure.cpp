@@ -1,10 +1,19 @@
 #include "measure.h"
 
+#include "dataset.h"
+
+#include "app/forms.h"
+#include "app/loginform.h"
+#include "data/clock.h"
+
 #include "data/connection.h"
 #include "data/query.h"
 #include "ui/datasetmodel.h"
 
+#include <QApplication>
 #include <QTableView>
+
+#include <cstdio>
 
 #include <chrono>
 #include <string>
@@ -59,6 +68,48 @@ void paintFirstScreen(data::Query& q)
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < q.columnCount(); ++c)
             benchmark::DoNotOptimize(view->model()->data(view->model()->index(r, c)));
+}
+
+void PlanPrinter::planOf(const QString& title, const std::function<void()>& action)
+{
+    StatementRecorder recorder(m_connection.handle());
+    action();
+    recorder.stop();
+    std::vector<std::string> texts;
+    for (const std::string& text : recorder.distinctTexts()) {
+        if (m_seen.insert(text).second)
+            texts.push_back(text);
+    }
+    m_scans << printStatementPlans(title, texts);
+}
+
+void PlanPrinter::finish() const
+{
+    printGrowingScans(m_scans);
+}
+
+int runWindowBenchmarks(int argc, char** argv, std::unique_ptr<OpenDataSet>& db,
+                        const std::function<void()>& printPlans)
+{
+    core::pinTimeZone();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    for (const auto& [table, rows] : dataSetCounts())
+        std::printf("  %-40s %10lld\n", qPrintable(table), static_cast<long long>(rows));
+
+    db = std::make_unique<OpenDataSet>();
+    app::forms().createAll();
+    app::forms().LoginForm->CurrentOperator = QStringLiteral("超级用户");
+    benchmark::Initialize(&argc, argv);
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    if (filter.empty() || filter == "." || filter == "all")
+        printPlans();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    app::forms().destroyAll();
+    db.reset();
+    return 0;
 }
 
 } // namespace bench

@@ -3,6 +3,7 @@
 // today, up to the moment its window would show. Each against the bare SQL it issues; the plans of
 // every statement they issue are printed first, with the ones that scan a growing table.
 #include "dataset.h"
+#include "measure.h"
 #include "sqlprofile.h"
 
 #include "app/forms.h"
@@ -115,19 +116,8 @@ BENCHMARK(BM_HubButtonForToday)
 
 void printPlans()
 {
-    QStringList scans;
-    std::set<std::string> seen;
-    auto planOf = [&](const QString& title, const std::function<void()>& action) {
-        bench::StatementRecorder recorder(dm().mainADOC.handle());
-        action();
-        recorder.stop();
-        std::vector<std::string> texts;
-        for (const std::string& text : recorder.distinctTexts()) {
-            if (seen.insert(text).second)
-                texts.push_back(text);
-        }
-        scans << bench::printStatementPlans(title, texts);
-    };
+    bench::PlanPrinter plans(dm().mainADOC);
+    auto planOf = [&](const QString& title, const std::function<void()>& action) { plans.planOf(title, action); };
     for (const auto& [name, rebuild] : kRebuilds)
         planOf(QString::fromUtf8(name) + QStringLiteral(" of a year"), [&] { rolledBack(rebuild); });
     // The short periods read otherwise: the hub's are today's.
@@ -136,31 +126,12 @@ void printPlans()
     ui::ModalScript script([](QDialog*) { return int(QDialog::Rejected); });
     for (const auto& [name, click] : kButtons)
         planOf(QStringLiteral("hub button ") + QString::fromUtf8(name), [&] { (hub()->*click)(); });
-    bench::printGrowingScans(scans);
+    plans.finish();
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    core::pinTimeZone();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    for (const auto& [table, rows] : bench::dataSetCounts())
-        std::printf("  %-40s %10lld\n", qPrintable(table), static_cast<long long>(rows));
-
-    g_db = std::make_unique<bench::OpenDataSet>();
-    app::forms().createAll();
-    app::forms().LoginForm->CurrentOperator = QStringLiteral("超级用户");
-    benchmark::Initialize(&argc, argv);
-    // The plans with a full run only, not when one benchmark is picked out.
-    const std::string filter = benchmark::GetBenchmarkFilter();
-    if (filter.empty() || filter == "." || filter == "all")
-        printPlans();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    app::forms().destroyAll();
-    g_db.reset();
-    return 0;
+    return bench::runWindowBenchmarks(argc, argv, g_db, printPlans);
 }

@@ -395,19 +395,8 @@ BENCHMARK(BM_RecordDialogSave)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::k
 
 void printPlans()
 {
-    QStringList scans;
-    std::set<std::string> seen;
-    auto planOf = [&](const QString& title, const std::function<void()>& action) {
-        bench::StatementRecorder recorder(dm().mainADOC.handle());
-        action();
-        recorder.stop();
-        std::vector<std::string> texts;
-        for (const std::string& text : recorder.distinctTexts()) {
-            if (seen.insert(text).second)
-                texts.push_back(text);
-        }
-        scans << bench::printStatementPlans(title, texts);
-    };
+    bench::PlanPrinter plans(dm().mainADOC);
+    auto planOf = [&](const QString& title, const std::function<void()>& action) { plans.planOf(title, action); };
     ui::ModalScript script([](QDialog*) { return int(QDialog::Rejected); });
     planOf(QStringLiteral("finance window opening"), [] { forms().cwzhglForm->LoadFinanceWindow(); });
     for (const Screen& screen : kScreens) {
@@ -424,31 +413,12 @@ void printPlans()
         record.amount = 1;
         reports::SaveIncomeExpenseRecord(dm(), record, core::today(), core::today());
     });
-    bench::printGrowingScans(scans);
+    plans.finish();
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    core::pinTimeZone();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    for (const auto& [table, rows] : bench::dataSetCounts())
-        std::printf("  %-40s %10lld\n", qPrintable(table), static_cast<long long>(rows));
-
-    g_db = std::make_unique<bench::OpenDataSet>();
-    app::forms().createAll();
-    app::forms().LoginForm->CurrentOperator = QStringLiteral("超级用户");
-    benchmark::Initialize(&argc, argv);
-    // The plans with a full run only, not when one benchmark is picked out.
-    const std::string filter = benchmark::GetBenchmarkFilter();
-    if (filter.empty() || filter == "." || filter == "all")
-        printPlans();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    app::forms().destroyAll();
-    g_db.reset();
-    return 0;
+    return bench::runWindowBenchmarks(argc, argv, g_db, printPlans);
 }
