@@ -64,7 +64,7 @@ void paintFirstScreen(data::Query& q)
         return v;
     }();
     ui::bindGrid(view, &q);
-    const int rows = qMin(q.recordCount(), 30);
+    const int rows = qMin(q.knownRowCount(), 30);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < q.columnCount(); ++c)
             benchmark::DoNotOptimize(view->model()->data(view->model()->index(r, c)));
@@ -102,9 +102,11 @@ int runWindowBenchmarks(int argc, char** argv, std::unique_ptr<OpenDataSet>& db,
     app::forms().LoginForm->CurrentOperator = QStringLiteral("超级用户");
     benchmark::Initialize(&argc, argv);
     const std::string filter = benchmark::GetBenchmarkFilter();
-    if (filter.empty() || filter == "." || filter == "all")
+    // "--benchmark_filter=plans" prints the plans alone.
+    if (filter.empty() || filter == "." || filter == "all" || filter == "plans")
         printPlans();
-    benchmark::RunSpecifiedBenchmarks();
+    if (filter != "plans")
+        benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
     app::forms().destroyAll();

@@ -200,7 +200,7 @@ void BM_QueryWindowFirstScreen(benchmark::State& state)
                 return;
             }
             bench::paintFirstScreen(*q);
-            rows += qMin(q->recordCount(), 30);
+            rows += qMin(q->knownRowCount(), 30);
         }
     });
     state.counters["shown"] = rows;

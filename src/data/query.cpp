@@ -372,6 +372,7 @@ void Query::openWith(const Params& params)
     m_recent.clear();
     m_columns.clear();
     m_count = 0;
+    m_countKnown = true;
     m_row = 0;
     m_rowidColumn = -1;
     if (wasOpen)
@@ -382,14 +383,10 @@ void Query::openWith(const Params& params)
         first.insert(kLimit, m_pageSize);
         first.insert(kOffset, 0);
         QVector<Row> rows = readRows(pageText(text), first, true);
-        // A first page that is not full is the whole result: no count needed.
-        if (rows.size() < m_pageSize) {
-            m_count = rows.size();
-        } else {
-            m_active = params;
-            m_run = text;
-            m_count = int(aggregate(QStringLiteral("count(*)")).toLongLong());
-        }
+        // A first page that is not full is the whole result; a full one leaves the count to
+        // whoever asks for it.
+        m_count = rows.size();
+        m_countKnown = rows.size() < m_pageSize;
         m_pages.insert(0, std::move(rows));
         m_recent.append(0);
     } else {
@@ -409,7 +406,51 @@ void Query::refresh()
     const int row = m_row;
     openWith(withFilter(m_active));
     if (row > 0 && m_count > 0)
-        setRow(qMin(row, m_count - 1));
+        setRow(rowExists(row) ? row : qMax(0, recordCount() - 1));
+}
+
+int Query::recordCount() const
+{
+    if (!m_countKnown)
+        learnCount(int(aggregate(QStringLiteral("count(*)")).toLongLong()), true);
+    return m_count;
+}
+
+int Query::fetchMore()
+{
+    if (m_open && !m_countKnown)
+        rowExists(m_count);
+    return m_count;
+}
+
+bool Query::rowExists(int row) const
+{
+    if (!m_open || row < 0)
+        return false;
+    if (row < m_count)
+        return true;
+    if (m_countKnown)
+        return false;
+    const int page = row / m_pageSize;
+    fetchPage(page);
+    const int read = m_pages.value(page).size();
+    if (read > 0)
+        learnCount(page * m_pageSize + read, read < m_pageSize);
+    else
+        recordCount(); // the result ends somewhere before this page
+    return row < m_count;
+}
+
+void Query::learnCount(int count, bool whole) const
+{
+    const bool grew = count > m_count;
+    m_count = qMax(m_count, count);
+    if (whole) {
+        m_count = count;
+        m_countKnown = true;
+    }
+    if (grew)
+        emit const_cast<Query*>(this)->rowsKnown(m_count);
 }
 
 void Query::reload()
@@ -419,6 +460,7 @@ void Query::reload()
     m_pages.clear();
     m_recent.clear();
     m_count = int(aggregate(QStringLiteral("count(*)")).toLongLong());
+    m_countKnown = true;
     if (m_row >= m_count)
         m_row = qMax(0, m_count - 1);
 }
@@ -432,6 +474,7 @@ void Query::close()
     m_recent.clear();
     m_active.clear();
     m_count = 0;
+    m_countKnown = true;
     m_row = 0;
     emit reopened();
 }
@@ -504,7 +547,7 @@ void Query::fetchPage(int page) const
 
 const Query::Row* Query::rowAt(int row) const
 {
-    if (!m_open || row < 0 || row >= m_count)
+    if (!rowExists(row))
         return nullptr;
     const int page = m_pageSize > 0 ? row / m_pageSize : 0;
     const int index = m_pageSize > 0 ? row % m_pageSize : row;

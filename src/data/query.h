@@ -36,9 +36,11 @@ QTime parseTime(const QVariant& value);
 // until setSQL() or clearBindings(), so a batch binds what stays the same once and the rest per
 // row; the shared change member ADOQ_change gets a new text, and so fresh values, before each use.
 //
-// Paging: with a page size set, open() counts the rows in SQL and reads only the page it stands
-// on; other pages are read when a row of theirs is asked for, a few kept at a time. No statement
-// stays open between calls. A paged statement needs an order that is total (end it with rowid).
+// Paging: with a page size set, open() reads only the first page; other pages are read when a row
+// of theirs is asked for, a few kept at a time. The rows are counted in SQL only when somebody
+// asks for the count (recordCount()); walking with eof()/next() and a grid growing as it scrolls
+// (knownRowCount(), fetchMore()) need no count. No statement stays open between calls. A paged
+// statement needs an order that is total (end it with rowid).
 class Query : public QObject
 {
     Q_OBJECT
@@ -97,19 +99,25 @@ public:
     QVariant aggregate(const QString& expression) const;
     double total(const QString& column) const;
 
-    // Walking the result.
-    int recordCount() const { return m_count; }
+    // Walking the result. recordCount() is the number of rows of the whole result: a paged result
+    // whose rows are not all known yet counts them in SQL first.
+    int recordCount() const;
+    // Rows known to exist without counting: all of them once isCountKnown(), else those up to the
+    // last page read. fetchMore() reads the page after them and returns the rows known then.
+    int knownRowCount() const { return m_count; }
+    bool isCountKnown() const { return m_countKnown; }
+    int fetchMore();
     // Every row of the open result in its order, the values as value() gives them. A paged result
     // is run once more whole, in one pass: reading it page by page would skip over every row
     // before each page again.
     void forEachRow(const std::function<void(const QVector<QVariant>& values)>& visit) const;
     bool isEmpty() const { return m_count == 0; }
-    bool eof() const { return !m_open || m_row >= m_count; }
+    bool eof() const { return !rowExists(m_row); }
     void first() { setRow(0); }
     void next() { setRow(m_row + 1); }
     int row() const { return m_row; }
     void setRow(int row);
-    bool hasRow() const { return m_open && m_row >= 0 && m_row < m_count; }
+    bool hasRow() const { return rowExists(m_row); }
 
     // Columns as the statement returns them (hidden bookkeeping columns left out).
     int columnCount() const { return m_columns.size(); }
@@ -131,6 +139,7 @@ public:
 signals:
     void reopened();          // opened, closed, or its rows replaced
     void rowChanged(int row); // one row's values changed in place
+    void rowsKnown(int count); // more rows of a paged result became known (knownRowCount())
     void currentChanged(int row);
 
 protected:
@@ -168,13 +177,18 @@ protected:
     QString m_run;   // the text of the open result
     QStringList m_columns;
     int m_row = 0;
-    int m_count = 0;
+    // Rows known to exist (see knownRowCount); the whole count when m_countKnown.
+    mutable int m_count = 0;
+    mutable bool m_countKnown = true;
     bool m_open = false;
     int m_rowidColumn = -1; // position of the hidden rowid in the statement's result
 
 private:
     QVector<Row> readRows(const QString& text, const Params& params, bool named);
     void fetchPage(int page) const;
+    // Whether the result has this row; reads its page when the rows are not all known yet.
+    bool rowExists(int row) const;
+    void learnCount(int count, bool whole) const;
     int m_pageSize = 0;
     QList<Condition> m_filter;
     // Page number -> rows; an unpaged result is page 0. Paged results keep the few most recently

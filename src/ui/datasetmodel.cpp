@@ -12,15 +12,41 @@ DatasetModel::DatasetModel(data::Query* query, QObject* parent) : QAbstractTable
     connect(query, &data::Query::reopened, this, &DatasetModel::reset);
     connect(query, &data::Query::rowChanged, this,
             [this](int row) { emit dataChanged(index(row, 0), index(row, qMax(0, m_columns - 1))); });
+    connect(query, &data::Query::rowsKnown, this, &DatasetModel::grow);
     reset();
 }
 
 void DatasetModel::reset()
 {
     beginResetModel();
-    m_rows = m_query && m_query->isOpen() ? m_query->recordCount() : 0;
+    m_rows = m_query && m_query->isOpen() ? m_query->knownRowCount() : 0;
     m_columns = m_query && m_query->isOpen() ? m_query->columnCount() : 0;
     endResetModel();
+}
+
+void DatasetModel::grow(int rows)
+{
+    if (rows <= m_rows)
+        return;
+    beginInsertRows({}, m_rows, rows - 1);
+    m_rows = rows;
+    endInsertRows();
+}
+
+bool DatasetModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_query && m_query->isOpen() && !m_query->isCountKnown();
+}
+
+void DatasetModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    try {
+        m_query->fetchMore(); // the rows it learns arrive through rowsKnown
+    } catch (const std::exception&) {
+        // a failed read leaves the grid as it is, rather than throw through the view's scrolling
+    }
 }
 
 int DatasetModel::rowCount(const QModelIndex& parent) const

@@ -7,10 +7,14 @@
 #include "data/schemaupgrade.h"
 #include "print/queryrows.h"
 #include "print/report.h"
+#include "ui/datasetmodel.h"
 
 #include <sqlcipher/sqlite3.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QScrollBar>
+#include <QTableView>
 
 using test::DbTest;
 
@@ -63,6 +67,109 @@ TEST_F(PagingTest, APagedGridReadsItsFirstPageAndTheRestOnScrolling)
     EXPECT_EQ(q.aggregate("count(*)").toLongLong(), settled);
     EXPECT_DOUBLE_EQ(q.total("消费金额"),
                      scalar("select TOTAL([消费金额]) from [顾客开单] where [结帐标志]<>0").toDouble());
+}
+
+// The statements a connection runs while it lives.
+class StatementLog
+{
+public:
+    explicit StatementLog(sqlite3* db) : m_db(db)
+    {
+        sqlite3_trace_v2(
+            db, SQLITE_TRACE_STMT,
+            [](unsigned, void* log, void* stmt, void*) {
+                static_cast<StatementLog*>(log)->m_texts << QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
+                return 0;
+            },
+            this);
+    }
+    ~StatementLog() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    int counts() const
+    {
+        return int(std::count_if(m_texts.begin(), m_texts.end(), [](const QString& t) { return t.contains("count(*)"); }));
+    }
+    int size() const { return m_texts.size(); }
+
+private:
+    sqlite3* m_db;
+    QStringList m_texts;
+};
+
+TEST_F(PagingTest, AGridOverALongResultShowsItsRowsWithoutCountingThem)
+{
+    const QString sql = "select [帐单号],[消费金额] from [顾客开单] where [结帐标志]<>0 order by [帐单号] desc, rowid";
+    const qint64 settled = count("顾客开单", "[结帐标志]<>0");
+    QStringList expected;
+    {
+        data::Query all(dm().mainADOC, sql);
+        all.open();
+        for (; !all.eof(); all.next())
+            expected << all.text("帐单号");
+    }
+    // 4,500 rows: 200 leaves a short last page, 500 ends on a full one (the next page is empty).
+    for (const int pageSize : {200, 500}) {
+        SCOPED_TRACE(pageSize);
+        data::Query q(dm().mainADOC, sql);
+        q.setPageSize(pageSize);
+        QTableView view;
+        view.resize(800, 600);
+        StatementLog log(dm().mainADOC.handle());
+        q.open();
+        ui::DatasetModel* model = ui::bindGrid(&view, &q);
+        view.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(model->rowCount(), pageSize) << "the first page, as the grid shows it";
+        EXPECT_TRUE(model->canFetchMore({}));
+        EXPECT_EQ(model->index(0, 0).data().toString(), "KD004999");
+
+        // Scrolling to the end grows the grid by a page.
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(model->rowCount(), 2 * pageSize);
+        while (model->canFetchMore({}))
+            model->fetchMore({});
+        ASSERT_EQ(model->rowCount(), settled);
+        QStringList shown;
+        for (int r = 0; r < model->rowCount(); ++r)
+            shown << model->index(r, 0).data().toString();
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(log.counts(), settled % pageSize == 0 ? 1 : 0)
+            << "counted only where a full page was the last one";
+        EXPECT_EQ(q.recordCount(), settled);
+    }
+}
+
+TEST_F(PagingTest, WalkingALongResultNeedsNoCountAndAskingForOneGrowsTheGrid)
+{
+    data::Query q(dm().mainADOC, "select [帐单号] from [顾客开单] order by rowid");
+    q.setPageSize(300); // the last page is short: the walk sees where the result ends
+    QTableView view;
+    ui::DatasetModel* model = ui::bindGrid(&view, &q);
+    {
+        StatementLog log(dm().mainADOC.handle());
+        q.open();
+        int rows = 0;
+        for (; !q.eof(); q.next())
+            ++rows;
+        EXPECT_EQ(rows, kBills);
+        EXPECT_EQ(log.counts(), 0);
+        EXPECT_EQ(model->rowCount(), kBills) << "rows the walk learned reach the grid";
+    }
+    q.open();
+    ASSERT_EQ(model->rowCount(), 300);
+    EXPECT_FALSE(q.isEmpty());
+    StatementLog log(dm().mainADOC.handle());
+    EXPECT_EQ(q.recordCount(), kBills);
+    EXPECT_EQ(log.counts(), 1);
+    EXPECT_EQ(model->rowCount(), kBills);
+    EXPECT_FALSE(model->canFetchMore({}));
+    // Past the end of a result that is not counted yet: no row, null values.
+    q.open();
+    q.setRow(kBills + 50);
+    EXPECT_FALSE(q.hasRow());
+    EXPECT_TRUE(q.eof());
+    EXPECT_FALSE(q.field(0).isValid());
+    EXPECT_EQ(q.knownRowCount(), kBills);
 }
 
 TEST_F(PagingTest, APrintedPagedResultIsReadWholeInOnePassWithItsFilter)
