@@ -13,6 +13,8 @@ const char* const TzorvexDMForm::kKcbjAlarmOnly =
     "[项目类别] from [商品信息] where [进货标记]<>0 and ifnull([当前库存],0)<=ifnull([报警库存],0) "
     "order by [项目编码], rowid";
 
+const char* const TzorvexDMForm::kRowidsOfCommissionPeriod =
+    "select min(rowid), max(rowid) from [员工提成] where [服务时间]>=:begintime and [服务时间]<=:endtime";
 const char* const TzorvexDMForm::kDjmxByTime = "select * from [单据明细] where [时间]>=:time1 and [时间]<=:time2 "
                                                "order by [货单编号], [项目编码], rowid";
 const char* const TzorvexDMForm::kDjmxInOrder =

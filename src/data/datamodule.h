@@ -74,9 +74,13 @@ public:
                              "select [帐单号],[手牌号],[消费项目],[项目单价],[打折比例],[消费数量],[消费金额],"
                              "[消费时间],[服务生],[记帐人] from [顾客消费] where [结帐标志]=0 "
                              "order by [手牌号], rowid"};
+    // The records of a period in the order they were written: walked in the table itself between
+    // the first and the last rowid the period holds (kRowidsOfCommissionPeriod), which is the
+    // order, so nothing is sorted; "+" keeps the planner off the index on time.
+    static const char* const kRowidsOfCommissionPeriod;
     data::Query ADOQ_ygtchz{mainADOC, "select [技师编号],[技师姓名],[服务项目],[打折比例],[提成比例],[数量],[消费金额],"
-                                      "[提成类别] from [员工提成] where [服务时间]>=:begintime and "
-                                      "[服务时间]<=:endtime order by rowid"};
+                                      "[提成类别] from [员工提成] where rowid>=:firstid and rowid<=:lastid and "
+                                      "+[服务时间]>=:begintime and +[服务时间]<=:endtime order by rowid"};
     data::Query ADOQ_ygtcmx{mainADOC, "select [提成比例],[打折比例],[服务时间],[服务项目],[数量],[消费金额],[提成类别] "
                                       "from [员工提成] where [技师编号]=:jsbh and [服务时间]>=:begintime and "
                                       "[服务时间]<=:endtime order by rowid"};

@@ -34,7 +34,13 @@ void RebuildCommissionSummary(TzorvexDMForm& dm, const QVariant& begin, const QV
     {
         // Records in the order they were written; each total is rounded again after each record,
         // as the running total always was.
+        data::Query rowids(dm.mainADOC, QString::fromUtf8(TzorvexDMForm::kRowidsOfCommissionPeriod));
+        rowids.bind(QStringLiteral("begintime"), begin);
+        rowids.bind(QStringLiteral("endtime"), end);
+        rowids.open();
         StatementWalk walk(dm.mainADOC, dm.ADOQ_ygtchz.sql());
+        walk.bind(QStringLiteral("firstid"), rowids.field(0));
+        walk.bind(QStringLiteral("lastid"), rowids.field(1));
         walk.bind(QStringLiteral("begintime"), begin);
         walk.bind(QStringLiteral("endtime"), end);
         const int number = walk.columnIndex(QStringLiteral("技师编号"));
