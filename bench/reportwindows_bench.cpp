@@ -204,6 +204,12 @@ void BM_QueryWindowFirstScreen(benchmark::State& state)
         }
     });
     state.counters["shown"] = rows;
+    if (qEnvironmentVariableIsSet("LANYUE_BENCH_SQL")) {
+        bench::StatementRecorder recorder(dm().mainADOC.handle());
+        screen.show(year);
+        recorder.stop();
+        bench::printBareSqlByText(dm().mainADOC.handle(), recorder, 5);
+    }
 }
 BENCHMARK(BM_QueryWindowFirstScreen)
     ->ArgsProduct({benchmark::CreateDenseRange(0, int(std::size(kScreens)) - 1, 1), {0, 1}})

@@ -223,13 +223,12 @@ public:
                            "[收款时间]<=:time2 order by [帐单号], rowid"};
     // The settled lines of one bill (the personal consumption detail).
     data::Query ADOQ_grxfmx{mainADOC, "select * from [结帐清单] where [帐单号]=:zdh order by rowid"};
-    data::Query ADOQ_ldxf{mainADOC, "select l.[帐单号] as [帐单号],l.[手牌号] as [手牌号],b.[结帐状态] as [结帐状态],"
-                                    "l.[消费项目] as [消费项目],l.[项目单价] as [项目单价],l.[打折比例] as [打折比例],"
-                                    "l.[消费数量] as [消费数量],l.[应收金额] as [应收金额],l.[入帐时间] as [入帐时间],"
-                                    "l.[消费结束时间] as [消费结束时间],l.[记帐人] as [记帐人],l.[服务生] as [服务生] "
-                                    "from [结帐清单] l join [结帐单] b on b.[帐单号]=l.[帐单号] "
-                                    "where l.[消费结束时间]>=:time1 and l.[消费结束时间]<=:time2 "
-                                    "order by l.[消费结束时间], l.rowid"};
+    // The departed guests' lines of a period in time order, walked in the index on end time with
+    // each line's bill looked up; or, for a state few bills hold (kLdxfFromBills), read from the
+    // bills of that state, whose lines are then sorted. TbkxfmxForm chooses.
+    static const char* const kLdxfByTime;
+    static const char* const kLdxfFromBills;
+    data::Query ADOQ_ldxf{mainADOC, kLdxfByTime};
     data::Query ADOQ_ryybb{mainADOC, "select [帐单号],[手牌号],[进店时间],[消费金额],[优惠金额],[实收金额],[签单/抹零],"
                                      "[结帐状态],[现金],[储值卡],[代金券],[信用卡],[收款人],[收款时间] from [结帐单] "
                                      "where [收款时间]>=:time1 and [收款时间]<=:time2 order by [收款时间], rowid"};
@@ -255,10 +254,15 @@ public:
                   "[消费项目] not in ('最低消费','最低消费补差') group by [消费项目] collate binary) "
                   "group by [项目] order by [项目]"};
     data::Dataset ADODS_spxfhz{mainADOC, "select * from [商品消费汇总] where [销售数量]<>0 order by [消费项目], rowid"};
-    data::Query ADOQ_spxfmx{mainADOC,
-                            "select [消费项目],[项目单价],[打折比例],[消费数量],[应收金额],[入帐时间],[记帐人] "
-                            "from [结帐清单] where [入帐时间]>=:begintime and [入帐时间]<=:endtime and "
-                            "[消费项目] not in ('最低消费','最低消费补差') order by [入帐时间], rowid"};
+    // The goods lines of a period in time order, walked in the index on time (an item name given
+    // is tested on each line); or, when few lines of the period bear a name containing the text
+    // (:name, a LIKE pattern), read name by name from the index on item and time and sorted: the
+    // names are found among the distinct items first (kSpxfmxNamesOfAPeriod counts their lines).
+    // TspxftjForm chooses.
+    static const char* const kSpxfmxByTime;
+    static const char* const kSpxfmxByName;
+    static const char* const kSpxfmxNamedLines;
+    data::Query ADOQ_spxfmx{mainADOC, kSpxfmxByTime};
     data::Dataset ADODS_fyxm{mainADOC, "select * from [费用项目] order by rowid"};
     data::Dataset ADODS_srxm{mainADOC, "select * from [收入项目] order by rowid"};
     data::Dataset ADODS_fysrhz{mainADOC, "select * from [费用收入汇总] order by rowid"};

@@ -191,9 +191,9 @@ namespace {
 const QString kLimit = QStringLiteral("__limit");
 const QString kOffset = QStringLiteral("__offset");
 
-QString pageText(const QString& text)
+QString limitText()
 {
-    return text + QStringLiteral(" limit :__limit offset :__offset");
+    return QStringLiteral(" limit :__limit offset :__offset");
 }
 
 // Where each top-level clause keyword stands in a statement (outside brackets, parentheses and
@@ -251,18 +251,23 @@ QString withoutOrder(const QString& text)
     return c.order < 0 ? text : text.left(c.order);
 }
 
+// A page of text chosen by its rowids: the conditions and the order alone pick the page's rowids
+// (an index holding their columns serves that without reading a row), then the page's rows are
+// read whole. Text without a WHERE and an ORDER BY at its top, or with a GROUP BY, pages plainly.
+QString keyedPageText(const QString& text, const QString& table)
+{
+    const Clauses c = topLevelClauses(text);
+    if (c.where < 0 || c.order < c.where || c.group >= 0 || c.limit >= 0)
+        return text + limitText();
+    const QString order = text.mid(c.order).trimmed();
+    return text.left(c.where) + QStringLiteral("where rowid in (select rowid from ") + table + QLatin1Char(' ') +
+           text.mid(c.where, c.order - c.where).trimmed() + QLatin1Char(' ') + order + limitText() +
+           QStringLiteral(") ") + order;
+}
+
 QString filterParam(int i)
 {
     return QStringLiteral("__f%1").arg(i + 1);
-}
-
-QString likePattern(const QString& text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
 } // namespace
@@ -303,6 +308,11 @@ QVector<Query::Row> Query::readRows(const QString& text, const Params& params, b
         rows.append(std::move(row));
     }
     return rows;
+}
+
+QString Query::pageText(const QString& text) const
+{
+    return m_keyTable.isEmpty() ? text + limitText() : keyedPageText(text, m_keyTable);
 }
 
 QString Query::runText() const
@@ -407,6 +417,20 @@ void Query::refresh()
     openWith(withFilter(m_active));
     if (row > 0 && m_count > 0)
         setRow(rowExists(row) ? row : qMax(0, recordCount() - 1));
+}
+
+void Query::refreshAs(const QString& sql)
+{
+    if (!m_open)
+        return;
+    const Params active = m_active;
+    const QList<Condition> filter = m_filter;
+    const int row = m_row;
+    setSQL(sql);
+    m_filter = filter;
+    m_active = active;
+    m_row = row;
+    refresh();
 }
 
 int Query::recordCount() const
@@ -938,6 +962,23 @@ QVariant lookUp(Connection& connection, const QString& sql, const QVariantMap& v
     bindAll(q, values);
     q.open();
     return q.hasRow() ? q.field(0) : QVariant();
+}
+
+QString likePattern(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+bool findsAtLeast(Connection& connection, const QString& sql, const QVariantMap& values, qint64 enough)
+{
+    QVariantMap bound = values;
+    bound.insert(QStringLiteral("__enough"), enough);
+    return lookUp(connection, QStringLiteral("select count(*) from (%1 limit :__enough)").arg(sql), bound)
+               .toLongLong() >= enough;
 }
 
 } // namespace data

@@ -85,11 +85,19 @@ public:
     int pageSize() const { return m_pageSize; }
     bool isPaged() const { return m_pageSize > 0; }
     static constexpr int kDefaultPageSize = 200;
+    // Pages of a statement over this one table (named as its FROM names it, conditions and order
+    // naming its columns, not the result's aliases) are chosen by rowid first, then read whole:
+    // for a long period sorted in another order than its index's, an index holding the
+    // conditions' and the order's columns picks a page without reading every row. Empty: plain.
+    void setKeyedPages(const QString& table) { m_keyTable = table; }
 
     virtual void open();
     // Opens the same statement again with the values of the open result, staying on the same row
     // number where the result still has it.
     void refresh();
+    // refresh() through another statement naming the same parameters (the filter kept): for a
+    // result its window reads through one of two statements.
+    void refreshAs(const QString& sql);
     void close();
     bool isOpen() const { return m_open; }
     int execSQL(); // returns the number of rows changed
@@ -137,8 +145,8 @@ public:
     bool flag(const QString& name) const { return !isFalse(name) && hasRow(); }
 
 signals:
-    void reopened();          // opened, closed, or its rows replaced
-    void rowChanged(int row); // one row's values changed in place
+    void reopened();           // opened, closed, or its rows replaced
+    void rowChanged(int row);  // one row's values changed in place
     void rowsKnown(int count); // more rows of a paged result became known (knownRowCount())
     void currentChanged(int row);
 
@@ -185,6 +193,8 @@ protected:
 
 private:
     QVector<Row> readRows(const QString& text, const Params& params, bool named);
+    QString pageText(const QString& text) const;
+    QString m_keyTable;
     void fetchPage(int page) const;
     // Whether the result has this row; reads its page when the rows are not all known yet.
     bool rowExists(int row) const;
@@ -248,5 +258,11 @@ private:
 int execute(Connection& connection, const QString& sql, const QVariantMap& values = {});
 // The first column of the first row a bound look-up finds; null when it finds none.
 QVariant lookUp(Connection& connection, const QString& sql, const QVariantMap& values = {});
+// The LIKE pattern (with escape '\\') that matches values containing text literally: "%", "_" and
+// "\\" in it are no wildcards.
+QString likePattern(const QString& text);
+// Whether a bound statement finds at least `enough` rows; it is read no further than that, so a
+// planner's choice between two statements costs at most `enough` index entries.
+bool findsAtLeast(Connection& connection, const QString& sql, const QVariantMap& values, qint64 enough);
 
 } // namespace data

@@ -92,6 +92,12 @@ const QList<SchemaStep>& schemaSteps()
                  // The headers of a period in their order, their kind tested in the index.
                  "CREATE INDEX IF NOT EXISTS idx_djhz_rq_dh_lx ON [单据汇总] ([日期], [单号], [类型]);"
                  "DROP INDEX IF EXISTS idx_djhz_rq_dh;")},
+        // The bills of a long period in number order: a page's bills are chosen from the index on
+        // time alone, number and state included, before any bill is read. It serves every other
+        // reading of bills by time as its prefix did.
+        {14, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzd_sksj_hybh_zdh_jzzt ON [结帐单] "
+                            "([收款时间], [会员编号], [帐单号], [结帐状态]);"
+                            "DROP INDEX IF EXISTS idx_jzd_sksj_hybh;")},
     };
     return steps;
 }

@@ -13,6 +13,9 @@
 
 namespace {
 // The lines of one page on the report, under its title and with its amount and time columns.
+// Bills of one state, counted no further: fewer are read state first.
+constexpr qint64 kFewBillsOfAState = 2000;
+
 void printLines(const QString& title, data::Query& lines, const QString& amount, const QString& time)
 {
     TbkxfmxreportForm* report = app::forms().bkxfmxreportForm;
@@ -116,9 +119,19 @@ void TbkxfmxForm::openDeparted()
                                        QStringLiteral("免费"), QStringLiteral("退单")};
     QList<data::Query::Condition> filter;
     const QString state = states.value(ComboBox2->currentIndex());
+    // A state few bills hold is read from its bills; one most bills hold is tested on each line
+    // of the period walked in time order ("+" keeps the planner on the period's index), which
+    // meets its first page soon.
+    const bool fromBills =
+        !state.isEmpty() &&
+        !data::findsAtLeast(zorvexDMForm->mainADOC, QStringLiteral("select 1 from [结帐单] where [结帐状态]=:state"),
+                            {{QStringLiteral("state"), state}}, kFewBillsOfAState);
+    const QString sql = QString::fromUtf8(fromBills ? TzorvexDMForm::kLdxfFromBills : TzorvexDMForm::kLdxfByTime);
+    if (lines.sql() != sql)
+        lines.setSQL(sql);
     if (!state.isEmpty())
-        // "+" keeps the planner on the period's index: a state holds most bills of all time.
-        filter.append({QStringLiteral("+b.[结帐状态]"), data::Query::Condition::Equals, state});
+        filter.append({fromBills ? QStringLiteral("b.[结帐状态]") : QStringLiteral("+b.[结帐状态]"),
+                       data::Query::Condition::Equals, state});
     const QString key = Edit2->text().trimmed();
     if (!key.isEmpty())
         filter.append({ComboBox3->currentIndex() == 1 ? QStringLiteral("l.[消费项目]") : QStringLiteral("l.[帐单号]"),
@@ -156,6 +169,15 @@ void TbkxfmxForm::SpeedButton5Click()
 {
     data::Query& lines = zorvexDMForm->ADOQ_ldxf;
     lines.clearFilter();
+    // Without its state the period's lines are walked in time order again.
+    const QString byTime = QString::fromUtf8(TzorvexDMForm::kLdxfByTime);
+    if (lines.isOpen() && lines.sql() != byTime) {
+        ui::guarded([&] {
+            lines.refreshAs(byTime);
+            layOutGrid2();
+        });
+        return;
+    }
     reports::refreshOpen(lines, [this] { layOutGrid2(); });
 }
 

@@ -66,6 +66,8 @@ void TjzdcxForm::openBills()
     else
         q.setFilter({{QStringLiteral("[帐单号]"), data::Query::Condition::Contains, number}});
     reports::bindPeriod(q, DateEdit1, MaskEdit1, DateEdit2, MaskEdit2);
+    // A year's bills in number order: a page is chosen in the index on time, number and state.
+    q.setKeyedPages(QStringLiteral("[结帐单]"));
     reports::openPaged(q);
     layOutGrid();
 }

@@ -13,6 +13,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Lines of the period bearing the names, counted no further: fewer are read name by name.
+constexpr qint64 kFewLinesOfAName = 5000;
 // Page n of the two: its period (boxes 2n - 1 and 2n) and item name, its buttons, then its grid.
 QTableView* buildPage(QVBoxLayout* page, QWidget* parent, int n, const reports::PeriodBoxes& period, QLineEdit*& name,
                       QObject* receiver, std::initializer_list<reports::SpeedButtonSpec> buttons)
@@ -85,12 +88,25 @@ void TspxftjForm::openDetail()
     data::Query& lines = zorvexDMForm->ADOQ_spxfmx;
     lines.close();
     const QString name = Edit2->text().trimmed();
-    if (name.isEmpty())
+    const QVariantMap period{{QStringLiteral("begintime"), reports::boundOf(DateEdit3, MaskEdit3)},
+                             {QStringLiteral("endtime"), reports::boundOf(DateEdit4, MaskEdit4)}};
+    // Lines of a name few lines of the period bear are read name by name; a name many bear is
+    // tested on the period's lines in time order, which meet a page of them soon.
+    QVariantMap named = period;
+    named.insert(QStringLiteral("name"), data::likePattern(name));
+    const bool byName = !name.isEmpty() &&
+                        !data::findsAtLeast(zorvexDMForm->mainADOC, QString::fromUtf8(TzorvexDMForm::kSpxfmxNamedLines),
+                                            named, kFewLinesOfAName);
+    const QString sql = QString::fromUtf8(byName ? TzorvexDMForm::kSpxfmxByName : TzorvexDMForm::kSpxfmxByTime);
+    if (lines.sql() != sql)
+        lines.setSQL(sql);
+    if (name.isEmpty() || byName)
         lines.clearFilter();
     else
         lines.setFilter({{QStringLiteral("[消费项目]"), data::Query::Condition::Contains, name}});
-    reports::bindPeriod(lines, DateEdit3, MaskEdit3, DateEdit4, MaskEdit4, QStringLiteral("begintime"),
-                        QStringLiteral("endtime"));
+    const QVariantMap& values = byName ? named : period;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        lines.bind(it.key(), it.value());
     reports::openPaged(lines);
     layOutGrid2();
 }

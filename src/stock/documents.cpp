@@ -234,13 +234,9 @@ void OpenDocumentLines(TzorvexDMForm& dm, const QString& from, const QString& to
         last.open();
         const qint64 enough = qMax(last.field(0).toLongLong() / kWalkShare, kFewestToWalk);
         last.close();
-        data::Query count(dm.mainADOC, QStringLiteral("select count(*) from (select 1 from [单据明细] where "
-                                                      "[时间]>=:time1 and [时间]<=:time2 limit :enough)"));
-        count.bind(QStringLiteral("time1"), from);
-        count.bind(QStringLiteral("time2"), to);
-        count.bind(QStringLiteral("enough"), enough);
-        count.open();
-        walk = count.field(0).toLongLong() >= enough;
+        walk = data::findsAtLeast(dm.mainADOC,
+                                  QStringLiteral("select 1 from [单据明细] where [时间]>=:time1 and [时间]<=:time2"),
+                                  {{QStringLiteral("time1"), from}, {QStringLiteral("time2"), to}}, enough);
     }
     // Read by time, the kind is tested in the index on time and kind: "+" (which keeps the
     // column's collation) stops the planner from walking the kind's index over all its lines.

@@ -78,7 +78,8 @@ public:
         sqlite3_trace_v2(
             db, SQLITE_TRACE_STMT,
             [](unsigned, void* log, void* stmt, void*) {
-                static_cast<StatementLog*>(log)->m_texts << QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
+                static_cast<StatementLog*>(log)->m_texts
+                    << QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
                 return 0;
             },
             this);
@@ -86,7 +87,8 @@ public:
     ~StatementLog() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
     int counts() const
     {
-        return int(std::count_if(m_texts.begin(), m_texts.end(), [](const QString& t) { return t.contains("count(*)"); }));
+        return int(
+            std::count_if(m_texts.begin(), m_texts.end(), [](const QString& t) { return t.contains("count(*)"); }));
     }
     int size() const { return m_texts.size(); }
 
@@ -133,8 +135,7 @@ TEST_F(PagingTest, AGridOverALongResultShowsItsRowsWithoutCountingThem)
         for (int r = 0; r < model->rowCount(); ++r)
             shown << model->index(r, 0).data().toString();
         EXPECT_EQ(shown, expected);
-        EXPECT_EQ(log.counts(), settled % pageSize == 0 ? 1 : 0)
-            << "counted only where a full page was the last one";
+        EXPECT_EQ(log.counts(), settled % pageSize == 0 ? 1 : 0) << "counted only where a full page was the last one";
         EXPECT_EQ(q.recordCount(), settled);
     }
 }
@@ -170,6 +171,45 @@ TEST_F(PagingTest, WalkingALongResultNeedsNoCountAndAskingForOneGrowsTheGrid)
     EXPECT_TRUE(q.eof());
     EXPECT_FALSE(q.field(0).isValid());
     EXPECT_EQ(q.knownRowCount(), kBills);
+}
+
+TEST_F(PagingTest, PagesChosenByRowidHoldTheRowsOfPlainPages)
+{
+    // Bills sorted by amount, many ties: each page chosen by rowid first must hold the same rows in
+    // the same order as the plain pages, with and without a filter, for a query and a dataset.
+    const QString sql = "select [帐单号],[手牌号] as [牌号],[消费金额] from [顾客开单] where [结帐标志]<>0 "
+                        "order by [消费金额] desc, rowid";
+    using C = data::Query::Condition;
+    const QList<QList<C>> filters = {{}, {{"[手牌号]", C::Contains, "1"}}, {{"+[手牌号]", C::Equals, "042"}}};
+    for (const QList<C>& filter : filters) {
+        SCOPED_TRACE(filter.size() ? filter.first().column.toStdString() : "no filter");
+        auto rows = [&](data::Query& q, bool keyed) {
+            q.setPageSize(70);
+            q.setKeyedPages(keyed ? "[顾客开单]" : "");
+            q.setFilter(filter);
+            q.open();
+            QStringList seen;
+            for (; !q.eof(); q.next())
+                seen << q.text("帐单号") + "|" + q.text("牌号") + "|" + q.text("消费金额");
+            return seen;
+        };
+        data::Query plain(dm().mainADOC, sql);
+        data::Query keyed(dm().mainADOC, sql);
+        data::Dataset dataset(dm().mainADOC, sql);
+        const QStringList expected = rows(plain, false);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(rows(keyed, true), expected);
+        EXPECT_EQ(rows(dataset, true), expected);
+        EXPECT_EQ(keyed.recordCount(), expected.size());
+        dataset.setRow(5);
+        const QString number = dataset.text("帐单号");
+        dataset.edit();
+        dataset.setField("消费金额", 0.5);
+        dataset.post();
+        EXPECT_EQ(
+            scalar(QStringLiteral("select [消费金额] from [顾客开单] where [帐单号]='%1'").arg(number)).toDouble(), 0.5)
+            << "a keyed dataset still writes by rowid";
+    }
 }
 
 TEST_F(PagingTest, APrintedPagedResultIsReadWholeInOnePassWithItsFilter)

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -206,6 +207,79 @@ TEST_F(QueriesTest, GoodsDetailPageFiltersByName)
     w->Edit1->setText("可");
     w->SpeedButton1Click();
     EXPECT_EQ(column(dm().ADODS_spxfhz, "消费项目"), QStringList{"可乐"});
+}
+
+TEST_F(QueriesTest, LongResultsShowTheSameLinesWhicheverWayTheyAreRead)
+{
+    // Enough bills of one state and lines of one name that they are read by time and tested line by
+    // line; a state and a name few hold are read from their bills and their names. Either way
+    // the page holds the period's lines in time order, the same rows as a plain filter finds.
+    {
+        data::Transaction t(dm().mainADOC);
+        for (int i = 0; i < 2100; ++i) {
+            const QString number = QStringLiteral("ZD%1").arg(i, 5, 10, QLatin1Char('0'));
+            const QString state = i % 700 == 3 ? QStringLiteral("挂帐") : QStringLiteral("已结帐");
+            addBill({.number = number, .state = state});
+            const QString at = QDateTime(QDate(2026, 1, 15), QTime(8, 0)).addSecs(2 * (i % 1000)).toString(
+                "yyyy-MM-dd HH:mm:ss");
+            for (int k = 0; k < 3; ++k)
+                addLine(number, QStringLiteral("男浴资"), 1, 5, at);
+            addLine(number, i % 3 == 0 ? QStringLiteral("可乐") : QStringLiteral("女浴资"), 1, 5, at);
+            if (i % 900 == 0)
+                addLine(number, QStringLiteral("Ab_拿铁"), 1, 5, at);
+        }
+        t.commit();
+    }
+    auto expected = [&](const QString& where) {
+        QStringList out;
+        data::Query q(dm().mainADOC, "select l.[帐单号] from [结帐清单] l join [结帐单] b on b.[帐单号]=l.[帐单号] "
+                                     "where l.[消费结束时间]>='2026-01-15 08:10:00' and l.[消费结束时间]<="
+                                     "'2026-01-15 23:59:59' and " +
+                                         where + " order by l.[消费结束时间], l.rowid");
+        for (q.open(); !q.eof(); q.next())
+            out << q.text("帐单号");
+        return out;
+    };
+    open(&TyycxForm::fcShapeBtn2Click);
+    TbkxfmxForm* guests = app::forms().bkxfmxForm;
+    TzorvexDMForm& d = dm();
+    guests->MaskEdit1->setText("08:10:00");
+    guests->Edit2->clear();
+    for (const auto& [index, state] : {std::pair{1, "已结帐"}, std::pair{2, "挂帐"}}) {
+        SCOPED_TRACE(state);
+        guests->ComboBox2->setCurrentIndex(index);
+        guests->SpeedButton4Click();
+        const QStringList want = expected(QStringLiteral("b.[结帐状态]='%1'").arg(QString::fromUtf8(state)));
+        ASSERT_FALSE(want.isEmpty());
+        EXPECT_EQ(column(d.ADOQ_ldxf, "帐单号"), want);
+        EXPECT_EQ(d.ADOQ_ldxf.sql(), index == 1 ? TzorvexDMForm::kLdxfByTime : TzorvexDMForm::kLdxfFromBills);
+        guests->SpeedButton5Click(); // 刷新: every state of the period again
+        EXPECT_EQ(column(d.ADOQ_ldxf, "帐单号"), expected("1"));
+    }
+    guests->reject();
+
+    open(&TyycxForm::fcShapeBtn5Click);
+    TspxftjForm* goods = app::forms().spxftjForm;
+    goods->MaskEdit3->setText("08:10:00");
+    auto expectedItems = [&](const QString& like) {
+        QStringList out;
+        data::Query q(dm().mainADOC, "select [消费项目] from [结帐清单] where [入帐时间]>='2026-01-15 08:10:00' and "
+                                     "[入帐时间]<='2026-01-15 23:59:59' and [消费项目] like :k escape '\\' "
+                                     "order by [入帐时间], rowid");
+        q.bind("k", like);
+        for (q.open(); !q.eof(); q.next())
+            out << q.text("消费项目");
+        return out;
+    };
+    for (const auto& [name, like] : {std::pair{"浴资", "%浴资%"}, std::pair{"b_拿", "%b\\_拿%"},
+                                     std::pair{"b%拿", "%b\\%拿%"}, std::pair{"可乐", "%可乐%"}}) {
+        SCOPED_TRACE(name);
+        goods->Edit2->setText(QString::fromUtf8(name));
+        goods->SpeedButton4Click();
+        EXPECT_EQ(column(d.ADOQ_spxfmx, "消费项目"), expectedItems(QString::fromUtf8(like)));
+        EXPECT_EQ(d.ADOQ_spxfmx.sql(), QString(name) == "浴资" ? TzorvexDMForm::kSpxfmxByTime
+                                                                : TzorvexDMForm::kSpxfmxByName);
+    }
 }
 
 TEST_F(QueriesTest, CommissionsFilterByNameAndTheDetailFollowsTheLastChosenTechnician)
