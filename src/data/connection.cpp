@@ -1,5 +1,6 @@
 #include "data/connection.h"
 
+#include "data/money.h"
 #include "data/query.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -13,6 +14,25 @@
 namespace data {
 
 namespace {
+
+// lanyue_round_money(x): the program's money rule (core::roundMoney) for statements that store
+// rounded amounts; null stays null.
+void roundMoneyFunction(sqlite3_context* context, int, sqlite3_value** values)
+{
+    if (sqlite3_value_type(values[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    sqlite3_result_double(context, core::roundMoney(sqlite3_value_double(values[0])));
+}
+
+void registerRoundMoney(sqlite3* db)
+{
+    const int rc = sqlite3_create_function_v2(db, "lanyue_round_money", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                              roundMoneyFunction, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw Error(QStringLiteral("数据库函数 lanyue_round_money 不能登记"));
+}
 
 // Whether a new file can be made in folder: SQLite writes its journal beside the database. Tried
 // for real rather than asked, so that it answers for this process as it runs.
@@ -99,6 +119,7 @@ void Connection::open(const QString& path, const QByteArray& key)
         // Each page read is decrypted; keeping 64 MB of them spares the reports and grids of a
         // long period from decrypting the same pages again on every query.
         exec(QStringLiteral("pragma cache_size = -65536"));
+        registerRoundMoney(db);
     } catch (...) {
         close();
         throw;

@@ -84,36 +84,23 @@ void RebuildCommissionSummary(TzorvexDMForm& dm, const QVariant& begin, const QV
 
 void RebuildCommissionDetail(TzorvexDMForm& dm, const QString& number, const QDateTime& begin, const QDateTime& end)
 {
+    // One statement over the technician's records of the period, in the order they were written;
+    // each amount as commissionOf computes it (an empty value counts as 0), rounded by the money
+    // rule.
     data::Transaction transaction(dm.mainADOC);
     data::Query(dm.mainADOC, QStringLiteral("delete from [员工提成明细]")).execSQL();
-
-    StatementWalk walk(dm.mainADOC, dm.ADOQ_ygtcmx.sql());
-    walk.bind(QStringLiteral("jsbh"), number);
-    walk.bind(QStringLiteral("begintime"), begin);
-    walk.bind(QStringLiteral("endtime"), end);
-    const int rate = walk.columnIndex(QStringLiteral("提成比例"));
-    const int discount = walk.columnIndex(QStringLiteral("打折比例"));
-    const int time = walk.columnIndex(QStringLiteral("服务时间"));
-    const int item = walk.columnIndex(QStringLiteral("服务项目"));
-    const int quantity = walk.columnIndex(QStringLiteral("数量"));
-    const int price = walk.columnIndex(QStringLiteral("消费金额"));
-    const int kind = walk.columnIndex(QStringLiteral("提成类别"));
-    data::Query insert(dm.mainADOC,
-                       QStringLiteral("insert into [员工提成明细] ([服务时间],[服务项目],[提成类型],[消费总额],"
-                                      "[提成比例],[提成金额]) values (:fwsj,:fwxm,:tclx,:xfze,:tcbl,:tcje)"));
-    while (walk.next()) {
-        const int k = int(walk.value(kind).toLongLong());
-        const double value = walk.real(price) * walk.real(quantity) * walk.real(discount);
-        const bool byAmount = k == 1;
-        insert.bind(QStringLiteral("fwsj"), walk.value(time));
-        insert.bind(QStringLiteral("fwxm"), walk.value(item));
-        insert.bind(QStringLiteral("tclx"), byAmount ? QStringLiteral("按金额提成") : QStringLiteral("按比例提成"));
-        insert.bind(QStringLiteral("xfze"), core::roundMoney(value));
-        insert.bind(QStringLiteral("tcbl"), byAmount ? 0.0 : walk.real(rate));
-        insert.bind(QStringLiteral("tcje"), core::roundMoney(commissionOf(k, walk.real(price), walk.real(quantity),
-                                                                          walk.real(discount), walk.real(rate))));
-        insert.execSQL();
-    }
+    data::execute(
+        dm.mainADOC,
+        QStringLiteral("insert into [员工提成明细] ([服务时间],[服务项目],[提成类型],[消费总额],[提成比例],[提成金额]) "
+                       "select [服务时间], [服务项目], "
+                       "case when [提成类别]=1 then '按金额提成' else '按比例提成' end, "
+                       "lanyue_round_money(ifnull([消费金额],0)*ifnull([数量],0)*ifnull([打折比例],0)), "
+                       "case when [提成类别]=1 then 0.0 else ifnull([提成比例],0) end, "
+                       "lanyue_round_money(case when [提成类别]=1 then ifnull([数量],0)*ifnull([提成比例],0) "
+                       "else ifnull([消费金额],0)*ifnull([数量],0)*ifnull([打折比例],0)*ifnull([提成比例],0) end) "
+                       "from [员工提成] where [技师编号]=:jsbh and [服务时间]>=:begintime and [服务时间]<=:endtime "
+                       "order by rowid"),
+        {{QStringLiteral("jsbh"), number}, {QStringLiteral("begintime"), begin}, {QStringLiteral("endtime"), end}});
     transaction.commit();
 }
 

@@ -3,32 +3,7 @@
 #include "data/datamodule.h"
 #include "data/money.h"
 
-#include <sqlcipher/sqlite3.h>
-
 namespace stock {
-
-namespace {
-
-// The money rule of the program, for the statement to round with.
-void roundMoneyFunction(sqlite3_context* context, int, sqlite3_value** values)
-{
-    if (sqlite3_value_type(values[0]) == SQLITE_NULL) {
-        sqlite3_result_null(context);
-        return;
-    }
-    sqlite3_result_double(context, core::roundMoney(sqlite3_value_double(values[0])));
-}
-
-void registerRoundMoney(data::Connection& connection)
-{
-    const int rc =
-        sqlite3_create_function_v2(connection.handle(), "lanyue_round_money", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                   nullptr, roundMoneyFunction, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        connection.raise(rc, QStringLiteral("lanyue_round_money"));
-}
-
-} // namespace
 
 void ClearCostAnalysis(TzorvexDMForm& dm)
 {
@@ -38,7 +13,6 @@ void ClearCostAnalysis(TzorvexDMForm& dm)
 
 int RebuildCostAnalysis(TzorvexDMForm& dm, const QString& begin, const QString& end)
 {
-    registerRoundMoney(dm.mainADOC);
     data::Transaction transaction(dm.mainADOC);
     ClearCostAnalysis(dm);
     // Each name leads to its first goods item, so each item gets at most one row. The lines are
