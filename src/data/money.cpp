@@ -16,7 +16,7 @@ enum class Tie
 
 // Rounds to whole cents on the 12-significant-digit decimal form of the value, so that a value
 // such as 2.675 (held in binary as 2.67499999...) is treated as the decimal it was typed as.
-qint64 decimalCents(double amount, Tie tie)
+qint64 twelveDigitCents(double amount, Tie tie)
 {
     if (!std::isfinite(amount) || amount == 0.0)
         return 0;
@@ -53,7 +53,31 @@ qint64 decimalCents(double amount, Tie tie)
     return amount < 0 ? -cents : cents;
 }
 
+// The same, without writing the decimal out where it cannot matter: under a million the 12-digit
+// decimal lies within 5e-7 of the value, so a value whose cents stand clearly off a half has
+// the same nearest cent either way. Reports round once per record over a year of records.
+qint64 decimalCents(double amount, Tie tie)
+{
+    const double magnitude = std::fabs(amount);
+    if (magnitude < 1e6) {
+        const double cents = magnitude * 100.0;
+        const double nearest = std::nearbyint(cents);
+        if (std::fabs(cents - nearest) < 0.49) {
+            const auto whole = qint64(nearest);
+            return amount < 0 ? -whole : whole;
+        }
+    }
+    return twelveDigitCents(amount, tie);
+}
+
 } // namespace
+
+namespace detail {
+qint64 twelveDigitCents(double amount, bool tiesToEven)
+{
+    return core::twelveDigitCents(amount, tiesToEven ? Tie::ToEven : Tie::AwayFromZero);
+}
+} // namespace detail
 
 double roundMoney(double amount)
 {

@@ -13,4 +13,10 @@ QString formatMoney(double amount);
 qint64 toCents(double amount);
 bool sameMoney(double a, double b);
 
+namespace detail {
+// The cents of the value's 12-digit decimal written out in full: what the functions above give,
+// by the long way (for tests).
+qint64 twelveDigitCents(double amount, bool tiesToEven);
+} // namespace detail
+
 } // namespace core
