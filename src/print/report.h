@@ -224,6 +224,9 @@ public:
     bool hasBand(BandKind kind) const;
     const Band* findBand(BandKind kind) const;
 
+    // Without a group column the pages follow from the row count and the band heights, so these
+    // and the drawing below cost what the pages asked for cost, however many rows there are; with
+    // groups every row is walked.
     QVector<Placement> layout() const;
     int pageCount() const;
 
