@@ -1,8 +1,8 @@
 // The query and finance windows on three years of a centre's business: the finance window's
 // opening; each query window's first screen for today and for a year, through its own handler;
-// each list report over a year, query and pagination; and a record save with its rebuild, rolled
-// back. Each against the bare SQL it issues; the plans of every statement they issue are printed
-// first, with the ones that scan a growing table.
+// each list report over a year, query, pagination and its first page drawn, as its preview opens;
+// and a record save with its rebuild, rolled back. Each against the bare SQL it issues; the plans
+// of every statement they issue are printed first, with the ones that scan a growing table.
 #include "dataset.h"
 #include "measure.h"
 #include "sqlprofile.h"
@@ -258,7 +258,12 @@ const ListReport kReports[] = {
     {"离店宾客消费明细",
      [] {
          kScreens[3].show(true);
-         reports::ListReportForm* r = forms().bkxfmxreportForm;
+         // What the page's print handler sets: the departed lines carry 应收金额 and 入帐时间.
+         TbkxfmxreportForm* r = forms().bkxfmxreportForm;
+         r->QRLabel1 = QStringLiteral("离店宾客消费明细");
+         r->QRDBText5 = QStringLiteral("应收金额");
+         r->QRDBText6 = QStringLiteral("入帐时间");
+         r->QRExpr1 = QStringLiteral("应收金额");
          r->DataSet = &dm().ADOQ_ldxf;
          return r;
      }},
@@ -353,6 +358,7 @@ void BM_ReportOfAYear(benchmark::State& state)
         r->freezeRows(); // what the preview keeps
         rows = r->rowCount();
         pages = r->pageCount();
+        benchmark::DoNotOptimize(r->toImage(0)); // the page the preview opens on
     });
     state.counters["rows"] = rows;
     state.counters["pages"] = pages;

@@ -155,7 +155,7 @@ void Query::fail(int rc, const QString& text) const
     m_connection.raise(rc, text);
 }
 
-void Query::bindAll(sqlite3_stmt* stmt, const Params& params, const QString& text) const
+void Query::bindAll(sqlite3_stmt* stmt, const Params& params, const QString& text)
 {
     const int count = sqlite3_bind_parameter_count(stmt);
     for (int i = 1; i <= count; ++i) {
@@ -546,6 +546,51 @@ void Query::forEachRow(const std::function<void(const QVector<QVariant>& values)
         for (int c = 0; c < columnCount; ++c)
             if (c != m_rowidColumn)
                 values.append(readColumn(stmt, c));
+        visit(values);
+    }
+}
+
+QuerySnapshot Query::snapshot() const
+{
+    QuerySnapshot snapshot;
+    if (!m_open)
+        return snapshot;
+    snapshot.m_connection = &m_connection;
+    snapshot.m_run = m_run;
+    snapshot.m_params = m_active;
+    snapshot.m_columns = m_columns;
+    snapshot.m_rowidColumn = m_rowidColumn;
+    snapshot.m_count = recordCount();
+    return snapshot;
+}
+
+void QuerySnapshot::forEachRow(int first, int count, const Visit& visit) const
+{
+    if (!m_connection || count <= 0 || first < 0)
+        return;
+    QMap<QString, QVariant> params = m_params;
+    params.insert(kLimit, count);
+    params.insert(kOffset, first);
+    walk(pageText(m_run), params, visit);
+}
+
+void QuerySnapshot::walk(const QString& text, const QMap<QString, QVariant>& params, const Visit& visit) const
+{
+    sqlite3_stmt* stmt = m_connection->prepare(text);
+    StatementGuard guard{stmt};
+    Query::bindAll(stmt, params, text);
+    const int columnCount = sqlite3_column_count(stmt);
+    QVector<QVariant> values;
+    for (;;) {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            m_connection->raise(rc, text);
+        values.clear();
+        for (int c = 0; c < columnCount; ++c)
+            if (c != m_rowidColumn)
+                values.append(Query::readColumn(stmt, c));
         visit(values);
     }
 }

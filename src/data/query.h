@@ -26,6 +26,32 @@ QString timeText(const QTime& value);
 QDateTime parseDateTime(const QVariant& value);
 QTime parseTime(const QVariant& value);
 
+// What reading an open result again later needs, apart from the Query that opened it (which its
+// window may reopen meanwhile): its connection, run text, bound values, columns and row count.
+// Every read is one statement, reset before it returns, so no read stays open between calls.
+class QuerySnapshot
+{
+public:
+    using Visit = std::function<void(const QVector<QVariant>& values)>;
+
+    int rowCount() const { return m_count; }
+    const QStringList& columns() const { return m_columns; }
+    // Rows first .. first + count - 1 in the result's order, in one pass of one bounded statement
+    // (all of them: 0, rowCount()); fewer where the result now ends sooner.
+    void forEachRow(int first, int count, const Visit& visit) const;
+
+private:
+    friend class Query;
+    void walk(const QString& text, const QMap<QString, QVariant>& params, const Visit& visit) const;
+
+    Connection* m_connection = nullptr;
+    QString m_run;
+    QMap<QString, QVariant> m_params;
+    QStringList m_columns;
+    int m_rowidColumn = -1;
+    int m_count = 0;
+};
+
 // A statement with :name parameters. open() reads the result and stands on the first row;
 // execSQL() runs a change. The statement text may be replaced between uses (the generic members).
 //
@@ -119,6 +145,10 @@ public:
     // is run once more whole, in one pass: reading it page by page would skip over every row
     // before each page again.
     void forEachRow(const std::function<void(const QVector<QVariant>& values)>& visit) const;
+    // The open result as a report keeps it, counted now when its count is not known yet; a closed
+    // query gives an empty one. A paged result's order is total, so reading it again by ranges
+    // gives the same rows.
+    QuerySnapshot snapshot() const;
     bool isEmpty() const { return m_count == 0; }
     bool eof() const { return !rowExists(m_row); }
     void first() { setRow(0); }
@@ -175,7 +205,7 @@ protected:
     void removeRow(int row);
 
     static QVariant readColumn(sqlite3_stmt* stmt, int column);
-    void bindAll(sqlite3_stmt* stmt, const Params& params, const QString& text) const;
+    static void bindAll(sqlite3_stmt* stmt, const Params& params, const QString& text);
     [[noreturn]] void fail(int rc, const QString& text) const;
 
     Connection& m_connection;
@@ -192,6 +222,7 @@ protected:
     int m_rowidColumn = -1; // position of the hidden rowid in the statement's result
 
 private:
+    friend class QuerySnapshot;
     QVector<Row> readRows(const QString& text, const Params& params, bool named);
     QString pageText(const QString& text) const;
     QString m_keyTable;

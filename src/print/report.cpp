@@ -124,6 +124,20 @@ QString TableRows::value(int row, const QString& column) const
     return m_rows.at(row).value(c);
 }
 
+double RowSource::sum(const QString& column, int first, int last) const
+{
+    double total = 0;
+    const int end = std::min(last, rowCount() - 1);
+    for (int r = std::max(0, first); r <= end; ++r)
+        total += value(r, column).trimmed().toDouble(); // unreadable text reads as 0
+    return total;
+}
+
+std::shared_ptr<const void> RowSource::keep(int, int) const
+{
+    return {};
+}
+
 int ModelRows::rowCount() const
 {
     return m_model ? m_model->rowCount() : 0;
@@ -162,13 +176,7 @@ QString Context::value(const QString& column) const
 
 double Context::sum(const QString& column) const
 {
-    double total = 0;
-    if (!rows)
-        return total;
-    const int end = std::min(last, rows->rowCount() - 1);
-    for (int r = std::max(0, first); r <= end; ++r)
-        total += rows->value(r, column).trimmed().toDouble(); // unreadable text reads as 0
-    return total;
+    return rows ? rows->sum(column, first, last) : 0.0;
 }
 
 // ---- items
@@ -283,19 +291,6 @@ Band& Band::add(const Item& item)
     return *this;
 }
 
-struct Report::Page
-{
-    struct Slot
-    {
-        Placement placement;
-        int first = 0;
-        int last = -1;
-    };
-    QVector<Slot> bands;
-    int firstRow = -1; // detail rows on this page
-    int lastRow = -1;
-};
-
 Report::Report() : m_pageSize(a4Portrait()), m_margins(10, 10, 10, 10)
 {
 }
@@ -307,9 +302,11 @@ double Report::contentWidth() const
 
 void Report::freezeRows()
 {
+    if (!m_rows)
+        return;
     if (const auto* query = dynamic_cast<const QueryRows*>(m_rows.get()))
-        m_rows = query->copyAll();
-    else if (m_rows)
+        m_rows = query->frozen();
+    else if (!dynamic_cast<const SnapshotRows*>(m_rows.get())) // a snapshot is frozen already
         m_rows = TableRows::copyOf(*m_rows);
 }
 
@@ -343,7 +340,7 @@ const Band* Report::findBand(BandKind kind) const
     return nullptr;
 }
 
-QVector<Report::Page> Report::pages() const
+QVector<Report::Page> Report::walk() const
 {
     const Band* title = findBand(BandKind::Title);
     const Band* header = findBand(BandKind::ColumnHeader);
@@ -438,11 +435,137 @@ QVector<Report::Page> Report::pages() const
     return pages;
 }
 
+namespace {
+
+// Places up to `most` bands of `height` one below the other from `start` on, as the walk does, and
+// returns how many go on the page; `y` ends below the last. The first always goes.
+int fill(double start, double height, double limit, int most, double& y)
+{
+    y = start;
+    int placed = 0;
+    while (placed < most && !(y + height > limit + kSlackMm && y > start + kSlackMm)) {
+        y += height;
+        ++placed;
+    }
+    return placed;
+}
+
+} // namespace
+
+std::pair<int, int> Report::rowsOf(const Flow& flow, int index)
+{
+    if (!flow.detail || index < 0 || index >= flow.rowPages)
+        return {0, 0};
+    if (index == 0)
+        return {0, flow.firstRows};
+    const int first = flow.firstRows + (index - 1) * flow.rowsPerPage;
+    return {first, std::min(flow.count, first + flow.rowsPerPage)};
+}
+
+// The walk's rules without the walk: every page but the first starts with the same headers, so
+// one page of rows tells how many fit on each; the heights are added one by one as the walk adds
+// them, so a page breaks where the walk's would.
+Report::Flow Report::flow() const
+{
+    Flow f;
+    f.title = findBand(BandKind::Title);
+    f.header = findBand(BandKind::ColumnHeader);
+    f.detail = findBand(BandKind::Detail);
+    f.summary = findBand(BandKind::Summary);
+    f.footer = findBand(BandKind::PageFooter);
+    f.count = rowCount();
+    f.content = m_pageSize.height() - m_margins.top() - m_margins.bottom();
+    const double limit = f.content - (f.footer ? f.footer->heightMm : 0.0);
+
+    double firstHeaders = 0;
+    if (f.title)
+        firstHeaders += f.title->heightMm;
+    if (f.header)
+        firstHeaders += f.header->heightMm;
+    const double laterHeaders = f.header ? 0.0 + f.header->heightMm : 0.0;
+
+    double end = firstHeaders; // below the last band with rows
+    double lastHeaders = firstHeaders;
+    if (f.detail && f.count > 0) {
+        const double height = f.detail->heightMm;
+        f.firstRows = fill(firstHeaders, height, limit, f.count, end);
+        const int left = f.count - f.firstRows;
+        if (left > 0) {
+            lastHeaders = laterHeaders;
+            f.rowsPerPage = fill(laterHeaders, height, limit, left, end);
+            const int later = (left + f.rowsPerPage - 1) / f.rowsPerPage;
+            f.rowPages = 1 + later;
+            if (later > 1)
+                fill(laterHeaders, height, limit, left - (later - 1) * f.rowsPerPage, end);
+        }
+    }
+    const bool summaryAlone = f.summary && end + f.summary->heightMm > limit + kSlackMm && end > lastHeaders + kSlackMm;
+    f.pages = f.rowPages + (summaryAlone ? 1 : 0);
+    return f;
+}
+
+Report::Page Report::flowPage(const Flow& f, int index) const
+{
+    Page page;
+    if (index < 0 || index >= f.pages)
+        return page;
+    double y = 0;
+    auto place = [&](const Band* band, int row, int first, int last) {
+        page.bands.append({{band->kind, index, y, row}, first, last});
+        y += band->heightMm;
+    };
+    if (index == 0 && f.title)
+        place(f.title, f.count > 0 ? 0 : -1, 0, f.count - 1);
+    const int headerSlot = int(page.bands.size());
+    if (f.header)
+        place(f.header, -1, 0, -1);
+    const auto [first, end] = rowsOf(f, index);
+    for (int r = first; r < end; ++r)
+        place(f.detail, r, 0, f.count - 1);
+    if (end > first) {
+        page.firstRow = first;
+        page.lastRow = end - 1;
+    }
+    if (f.summary && index == f.pages - 1)
+        place(f.summary, f.count > 0 ? f.count - 1 : -1, 0, f.count - 1);
+
+    const int pageFirst = page.firstRow < 0 ? 0 : page.firstRow;
+    if (f.header) {
+        page.bands[headerSlot].first = pageFirst;
+        page.bands[headerSlot].last = page.lastRow;
+    }
+    if (f.footer)
+        page.bands.append({{BandKind::PageFooter, index, f.content - f.footer->heightMm, -1}, pageFirst, page.lastRow});
+    return page;
+}
+
+Report::Paging Report::paginate() const
+{
+    Paging paging;
+    if (m_groupColumn.isEmpty()) {
+        paging.flow = flow();
+        paging.count = paging.flow.pages;
+    } else {
+        paging.walked = true;
+        paging.pages = walk();
+        paging.count = int(paging.pages.size());
+    }
+    return paging;
+}
+
+Report::Page Report::pageOf(const Paging& paging, int index) const
+{
+    if (paging.walked)
+        return paging.pages.value(index);
+    return flowPage(paging.flow, index);
+}
+
 QVector<Placement> Report::layout() const
 {
+    const Paging paging = paginate();
     QVector<Placement> result;
-    for (const Page& page : pages()) {
-        for (const Page::Slot& slot : page.bands)
+    for (int p = 0; p < paging.count; ++p) {
+        for (const Page::Slot& slot : pageOf(paging, p).bands)
             result.append(slot.placement);
     }
     return result;
@@ -450,7 +573,7 @@ QVector<Placement> Report::layout() const
 
 int Report::pageCount() const
 {
-    return int(pages().size());
+    return paginate().count;
 }
 
 bool Report::render(QPagedPaintDevice& device) const
@@ -481,30 +604,58 @@ bool Report::render(QPagedPaintDevice& device, int first, int last) const
     if (printer)
         printer->setFullPage(true);
 
-    const QVector<Page> all = pages();
+    const Paging paging = paginate();
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    const int from = std::max(first, 0);
-    const int to = std::min(last, int(all.size()) - 1);
-    for (int p = from; p <= to; ++p) {
-        if (p > from)
-            device.newPage();
-        drawPage(all, p, painter);
-    }
+    drawPages(paging, first, last, painter, &device);
     return painter.end();
 }
 
 void Report::renderPage(int index, QPainter& painter) const
 {
-    drawPage(pages(), index, painter);
+    drawPages(paginate(), index, index, painter, nullptr);
 }
 
-void Report::drawPage(const QVector<Page>& all, int index, QPainter& painter) const
+void Report::drawPages(const Paging& paging, int first, int last, QPainter& painter, QPagedPaintDevice* device) const
 {
-    if (index < 0 || index >= all.size())
+    const int from = std::max(first, 0);
+    const int to = std::min(last, paging.count - 1);
+    if (from > to)
         return;
-    const Page& page = all.at(index);
+    // The rows of these pages, read in one go by a source that reads its rows on demand.
+    int firstRow = -1;
+    int lastRow = -1;
+    if (paging.walked) {
+        for (int p = from; p <= to; ++p) {
+            const Page& page = paging.pages.at(p);
+            if (page.firstRow >= 0 && firstRow < 0)
+                firstRow = page.firstRow;
+            if (page.lastRow >= 0)
+                lastRow = page.lastRow;
+        }
+    } else {
+        for (int p = from; p <= to && p < paging.flow.rowPages; ++p) {
+            const auto [begin, end] = rowsOf(paging.flow, p);
+            if (end > begin && firstRow < 0)
+                firstRow = begin;
+            if (end > begin)
+                lastRow = end - 1;
+        }
+    }
+    std::shared_ptr<const void> held;
+    if (m_rows && firstRow >= 0)
+        held = m_rows->keep(firstRow, lastRow);
+
+    for (int p = from; p <= to; ++p) {
+        if (device && p > from)
+            device->newPage();
+        drawPage(pageOf(paging, p), p, paging.count, painter);
+    }
+}
+
+void Report::drawPage(const Page& page, int index, int pageCount, QPainter& painter) const
+{
     for (const Page::Slot& slot : page.bands) {
         const Band* band = findBand(slot.placement.kind);
         if (!band)
@@ -515,7 +666,7 @@ void Report::drawPage(const QVector<Page>& all, int index, QPainter& painter) co
         context.first = slot.first;
         context.last = slot.last;
         context.page = index + 1;
-        context.pageCount = int(all.size());
+        context.pageCount = pageCount;
         drawBand(painter, *band, m_margins.top() + slot.placement.topMm, context);
     }
 }

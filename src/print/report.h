@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QAbstractItemModel;
 class QPagedPaintDevice;
@@ -54,6 +55,11 @@ public:
     virtual int rowCount() const = 0;
     virtual QStringList columns() const = 0;
     virtual QString value(int row, const QString& column) const = 0;
+    // The sum of a column's values over rows first..last (clamped), unreadable text as 0.
+    virtual double sum(const QString& column, int first, int last) const;
+    // Rows first..last are about to be drawn: a source that reads its rows on demand reads them in
+    // one go and keeps them at least while the returned holder lives. Sources in memory return none.
+    virtual std::shared_ptr<const void> keep(int first, int last) const;
 };
 
 // An in-memory table: the simplest source, and the frozen copy a preview keeps.
@@ -204,7 +210,8 @@ public:
     const RowSource* rows() const { return m_rows.get(); }
     int rowCount() const { return m_rows ? m_rows->rowCount() : 0; }
     // Replaces the source by a copy of its current values, so later changes of the source do not
-    // reach pages already shown.
+    // reach pages already shown. A paged query's result, however long, is kept as a snapshot of its
+    // statement instead, which reads the rows of the pages drawn when they are drawn.
     void freezeRows();
 
     // Rows with the same value of this column in a run form a group.
@@ -217,6 +224,9 @@ public:
     bool hasBand(BandKind kind) const;
     const Band* findBand(BandKind kind) const;
 
+    // Without a group column the pages follow from the row count and the band heights, so these
+    // and the drawing below cost what the pages asked for cost, however many rows there are; with
+    // groups every row is walked.
     QVector<Placement> layout() const;
     int pageCount() const;
 
@@ -230,9 +240,52 @@ public:
     QImage toImage(int index, int dpi = 96) const;
 
 private:
-    struct Page;
-    QVector<Page> pages() const;
-    void drawPage(const QVector<Page>& pages, int index, QPainter& painter) const;
+    friend struct PaginationProbe; // tests hold the arithmetic against the walk
+    struct Page
+    {
+        struct Slot
+        {
+            Placement placement;
+            int first = 0;
+            int last = -1;
+        };
+        QVector<Slot> bands;
+        int firstRow = -1; // detail rows on this page
+        int lastRow = -1;
+    };
+    // What pages without groups follow from.
+    struct Flow
+    {
+        const Band* title = nullptr;
+        const Band* header = nullptr;
+        const Band* detail = nullptr;
+        const Band* summary = nullptr;
+        const Band* footer = nullptr;
+        int count = 0;
+        double content = 0;
+        int firstRows = 0;   // detail rows on the first page
+        int rowsPerPage = 0; // on each later page, the last one excepted
+        int rowPages = 1;    // pages holding rows; the first page counts as one always
+        int pages = 1;       // those, and a page of its own for a summary that does not fit
+    };
+    struct Paging
+    {
+        bool walked = false;
+        QVector<Page> pages; // walked
+        Flow flow;           // otherwise
+        int count = 0;
+    };
+    // Every page, band by band over every row: needed when groups decide where pages break.
+    QVector<Page> walk() const;
+    // Without groups the pages follow from the row count and the band heights alone.
+    Flow flow() const;
+    Page flowPage(const Flow& flow, int index) const;
+    // The detail rows of a page: first .. end - 1.
+    static std::pair<int, int> rowsOf(const Flow& flow, int index);
+    Paging paginate() const;
+    Page pageOf(const Paging& paging, int index) const;
+    void drawPages(const Paging& paging, int first, int last, QPainter& painter, QPagedPaintDevice* device) const;
+    void drawPage(const Page& page, int index, int pageCount, QPainter& painter) const;
     void drawBand(QPainter& painter, const Band& band, double topMm, const Context& context) const;
     void drawItem(QPainter& painter, const Item& item, const QPointF& originMm, const Context& context) const;
 

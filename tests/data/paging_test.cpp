@@ -214,8 +214,9 @@ TEST_F(PagingTest, PagesChosenByRowidHoldTheRowsOfPlainPages)
 
 TEST_F(PagingTest, APrintedPagedResultIsReadWholeInOnePassWithItsFilter)
 {
-    // A paged, filtered dataset as a report's rows: the frozen copy holds every row in the grid's
-    // order with the grid's values, read by one statement rather than a statement per page.
+    // A paged, filtered dataset as a report's rows: frozen, it keeps the statement and reads
+    // nothing yet (the walk has counted the rows); printing reads every row in the grid's order
+    // with the grid's values by one statement rather than a statement per page.
     data::Dataset ds(dm().mainADOC, "select [帐单号],[手牌号],[消费金额],[备注] from [顾客开单] "
                                     "where [结帐标志]<>0 order by [帐单号] desc, rowid");
     ds.setPageSize(10); // more pages than a paged result keeps in memory
@@ -237,16 +238,63 @@ TEST_F(PagingTest, APrintedPagedResultIsReadWholeInOnePassWithItsFilter)
         },
         &statements);
     report.freezeRows();
+    EXPECT_EQ(statements, 0);
+    const print::RowSource* frozen = report.rows();
+    const auto held = frozen->keep(0, frozen->rowCount() - 1); // what printing every page does
     sqlite3_trace_v2(dm().mainADOC.handle(), 0, nullptr, nullptr);
     EXPECT_EQ(statements, 1);
 
-    const print::RowSource* frozen = report.rows();
+    ds.close(); // the window may close or reopen its dataset while the preview shows
     ASSERT_EQ(frozen->rowCount(), expected.size());
     QStringList copied;
     for (int r = 0; r < frozen->rowCount(); ++r)
         copied << frozen->value(r, "帐单号") + "|" + frozen->value(r, "消费金额") + "|" + frozen->value(r, "备注");
     EXPECT_EQ(copied, expected);
     EXPECT_EQ(frozen->columns(), QStringList({"帐单号", "手牌号", "消费金额", "备注"})) << "no hidden rowid";
+}
+
+// What a preview keeps of a result: any range of it read again later by its own statement and
+// values, whatever the dataset did since, and nothing left open between reads.
+TEST_F(PagingTest, ASnapshotReadsRangesOfTheResultItWasTakenOf)
+{
+    data::Dataset ds(dm().mainADOC, "select [帐单号],[消费金额] from [顾客开单] where [结帐标志]<>0 "
+                                    "and [手牌号]>=:from order by [帐单号] desc, rowid");
+    ds.setPageSize(100);
+    ds.bind("from", "100");
+    ds.open();
+    const data::QuerySnapshot snapshot = ds.snapshot();
+    QStringList expected;
+    for (ds.first(); !ds.eof(); ds.next())
+        expected << ds.text("帐单号") + "|" + ds.text("消费金额");
+    ASSERT_GT(expected.size(), 2000);
+    EXPECT_EQ(snapshot.rowCount(), expected.size());
+    EXPECT_EQ(snapshot.columns(), QStringList({"帐单号", "消费金额"})) << "no hidden rowid";
+
+    ds.bind("from", "250");
+    ds.open();
+    auto read = [&](int first, int count) {
+        QStringList rows;
+        snapshot.forEachRow(first, count, [&](const QVector<QVariant>& values) {
+            EXPECT_EQ(values.size(), 2);
+            rows << values.value(0).toString() + "|" + values.value(1).toString();
+        });
+        return rows;
+    };
+    EXPECT_EQ(read(1000, 50), expected.mid(1000, 50));
+    EXPECT_EQ(read(0, 3), expected.mid(0, 3));
+    EXPECT_EQ(read(expected.size() - 3, 10), expected.mid(expected.size() - 3)) << "up to the end";
+    EXPECT_EQ(read(0, expected.size()), expected) << "all in one pass";
+
+    sqlite3* other = nullptr;
+    sqlite3_open_v2(databaseFile().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_key(other, test::kTestKey.constData(), test::kTestKey.size());
+    EXPECT_EQ(sqlite3_exec(other, "begin immediate; delete from [顾客开单] where [手牌号]='000'; commit", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+
+    ds.close();
+    EXPECT_EQ(ds.snapshot().rowCount(), 0) << "a closed dataset has nothing to keep";
 }
 
 TEST_F(PagingTest, NoStatementStaysOpenBetweenReads)
