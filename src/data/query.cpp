@@ -557,6 +557,7 @@ QuerySnapshot Query::snapshot() const
         return snapshot;
     snapshot.m_connection = &m_connection;
     snapshot.m_run = m_run;
+    snapshot.m_pageRun = pageText(m_run);
     snapshot.m_params = m_active;
     snapshot.m_columns = m_columns;
     snapshot.m_rowidColumn = m_rowidColumn;
@@ -571,7 +572,7 @@ void QuerySnapshot::forEachRow(int first, int count, const Visit& visit) const
     QMap<QString, QVariant> params = m_params;
     params.insert(kLimit, count);
     params.insert(kOffset, first);
-    walk(pageText(m_run), params, visit);
+    walk(m_pageRun, params, visit);
 }
 
 void QuerySnapshot::walk(const QString& text, const QMap<QString, QVariant>& params, const Visit& visit) const

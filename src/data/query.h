@@ -46,6 +46,7 @@ private:
 
     Connection* m_connection = nullptr;
     QString m_run;
+    QString m_pageRun; // the run text reading a range, as the query reads its pages
     QMap<QString, QVariant> m_params;
     QStringList m_columns;
     int m_rowidColumn = -1;
