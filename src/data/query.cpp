@@ -522,6 +522,29 @@ double Query::total(const QString& column) const
     return aggregate(QStringLiteral("TOTAL([%1])").arg(column)).toDouble();
 }
 
+QVector<double> Query::totalsCounting(const QStringList& columns) const
+{
+    if (m_run.isEmpty() && !m_open)
+        throw Error(QStringLiteral("数据集没有打开"), m_sql);
+    QStringList expressions{QStringLiteral("count(*)")};
+    for (const QString& column : columns)
+        expressions << QStringLiteral("TOTAL([%1])").arg(column);
+    const QString text =
+        QStringLiteral("select %1 from (%2)").arg(expressions.join(QLatin1Char(',')), withoutOrder(m_run));
+    sqlite3_stmt* stmt = m_connection.prepare(text);
+    StatementGuard guard{stmt};
+    bindAll(stmt, m_active, text);
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW)
+        fail(rc, text);
+    QVector<double> totals;
+    for (int c = 0; c < columns.size(); ++c)
+        totals << sqlite3_column_double(stmt, c + 1);
+    if (m_open && m_pageSize > 0)
+        learnCount(int(sqlite3_column_int64(stmt, 0)), true);
+    return totals;
+}
+
 void Query::forEachRow(const std::function<void(const QVector<QVariant>& values)>& visit) const
 {
     if (!m_open)

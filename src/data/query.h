@@ -133,6 +133,9 @@ public:
     // bound conditions: aggregate("count(*)"), aggregate("TOTAL([消费金额])").
     QVariant aggregate(const QString& expression) const;
     double total(const QString& column) const;
+    // The TOTAL of each column, with the count of rows, in one pass of the database (a report's
+    // sums): the count is kept as recordCount().
+    QVector<double> totalsCounting(const QStringList& columns) const;
 
     // Walking the result. recordCount() is the number of rows of the whole result: a paged result
     // whose rows are not all known yet counts them in SQL first.

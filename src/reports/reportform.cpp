@@ -17,12 +17,15 @@ std::shared_ptr<print::Report> ListReportForm::report() const
     QHash<QString, double> totals;
     std::shared_ptr<const print::RowSource> rows;
     if (DataSet && DataSet->isOpen()) {
+        // The sums and the count of the rows (the page count follows from it) in one pass.
+        QStringList fields;
         for (const print::RuledColumn& c : list.columns) {
-            if (c.summed) {
-                const QString field = c.field.isEmpty() ? c.heading : c.field;
-                totals.insert(field, DataSet->total(field));
-            }
+            if (c.summed)
+                fields << (c.field.isEmpty() ? c.heading : c.field);
         }
+        const QVector<double> sums = DataSet->totalsCounting(fields);
+        for (int i = 0; i < fields.size(); ++i)
+            totals.insert(fields.at(i), sums.at(i));
         rows = std::make_shared<print::QueryRows>(*DataSet);
     } else {
         rows = std::make_shared<print::TableRows>();

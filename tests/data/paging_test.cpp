@@ -140,6 +140,27 @@ TEST_F(PagingTest, AGridOverALongResultShowsItsRowsWithoutCountingThem)
     }
 }
 
+TEST_F(PagingTest, AReportsSumsAndCountAreOnePass)
+{
+    data::Query q(dm().mainADOC, "select [帐单号],[押金金额],[消费金额] from [顾客开单] where [结帐标志]<>0 "
+                                 "order by [帐单号], rowid");
+    q.setPageSize(200);
+    q.setFilter({{"[手牌号]", data::Query::Condition::Contains, "1"}});
+    q.open();
+    ASSERT_FALSE(q.isCountKnown());
+    StatementLog log(dm().mainADOC.handle());
+    const QVector<double> sums = q.totalsCounting({"消费金额", "押金金额"});
+    EXPECT_TRUE(q.isCountKnown());
+    const int counted = q.recordCount();
+    EXPECT_EQ(log.size(), 1) << "the count came with the sums";
+    ASSERT_EQ(sums.size(), 2);
+    EXPECT_DOUBLE_EQ(sums[0], scalar("select TOTAL([消费金额]) from [顾客开单] where [结帐标志]<>0 and "
+                                     "[手牌号] like '%1%'")
+                                  .toDouble());
+    EXPECT_DOUBLE_EQ(sums[1], 0.0);
+    EXPECT_EQ(counted, count("顾客开单", "[结帐标志]<>0 and [手牌号] like '%1%'"));
+}
+
 TEST_F(PagingTest, WalkingALongResultNeedsNoCountAndAskingForOneGrowsTheGrid)
 {
     data::Query q(dm().mainADOC, "select [帐单号] from [顾客开单] order by rowid");
