@@ -26,24 +26,28 @@ const char* const TzorvexDMForm::kLdxfFromBills =
     LDXF_COLUMNS "from [结帐单] b cross join [结帐清单] l on l.[帐单号]=b.[帐单号] " LDXF_PERIOD;
 #undef LDXF_COLUMNS
 #undef LDXF_PERIOD
+// The distinct items of all settled lines, one index step each.
+#define SETTLED_ITEM_NAMES                                                                                                     \
+    "with recursive n(x) as (select min([消费项目]) from [结帐清单] union all "                                        \
+    "select (select min([消费项目]) from [结帐清单] where [消费项目]>n.x) from n where n.x is not null) select x " \
+    "from n"
+const char* const TzorvexDMForm::kSettledItemNames = SETTLED_ITEM_NAMES;
 #define SPXFMX_COLUMNS "select [消费项目],[项目单价],[打折比例],[消费数量],[应收金额],[入帐时间],[记帐人] "
 #define SPXFMX_PERIOD                                                                                                  \
     "[入帐时间]>=:begintime and [入帐时间]<=:endtime and [消费项目] not in ('最低消费','最低消费补差') "
-// The distinct items of all settled lines, one index step each, that contain the text.
-#define SPXFMX_NAMES                                                                                                   \
-    "[消费项目] in (with recursive n(x) as (select min([消费项目]) from [结帐清单] union all "             \
-    "select (select min([消费项目]) from [结帐清单] where [消费项目]>n.x) from n where n.x is not null) "  \
-    "select x from n where x like :name escape '\\') "
+#define SPXFMX_BY_ITEM "from [结帐清单] indexed by idx_jzqd_xfxm_rzsj where [消费项目] in (" SETTLED_ITEM_NAMES
 const char* const TzorvexDMForm::kSpxfmxByTime =
     SPXFMX_COLUMNS "from [结帐清单] where " SPXFMX_PERIOD "order by [入帐时间], rowid";
 const char* const TzorvexDMForm::kSpxfmxByName =
-    SPXFMX_COLUMNS "from [结帐清单] indexed by idx_jzqd_xfxm_rzsj where " SPXFMX_NAMES "and " SPXFMX_PERIOD
-                   "order by [入帐时间], rowid";
+    SPXFMX_COLUMNS SPXFMX_BY_ITEM " where x like :name escape '\\') and " SPXFMX_PERIOD "order by [入帐时间], rowid";
 const char* const TzorvexDMForm::kSpxfmxNamedLines =
-    "select 1 from [结帐清单] indexed by idx_jzqd_xfxm_rzsj where " SPXFMX_NAMES "and " SPXFMX_PERIOD;
+    "select 1 " SPXFMX_BY_ITEM " where x like :name escape '\\') and " SPXFMX_PERIOD;
+const char* const TzorvexDMForm::kSpxfmxTotals =
+    SPXFMX_COLUMNS "from [结帐清单] indexed by idx_jzqd_rzsj_cost where " SPXFMX_PERIOD;
+#undef SETTLED_ITEM_NAMES
 #undef SPXFMX_COLUMNS
 #undef SPXFMX_PERIOD
-#undef SPXFMX_NAMES
+#undef SPXFMX_BY_ITEM
 const char* const TzorvexDMForm::kRowidsOfCommissionPeriod =
     "select min(rowid), max(rowid) from [员工提成] where [服务时间]>=:begintime and [服务时间]<=:endtime";
 const char* const TzorvexDMForm::kDjmxByTime = "select * from [单据明细] where [时间]>=:time1 and [时间]<=:time2 "

@@ -257,11 +257,16 @@ public:
     // The goods lines of a period in time order, walked in the index on time (an item name given
     // is tested on each line); or, when few lines of the period bear a name containing the text
     // (:name, a LIKE pattern), read name by name from the index on item and time and sorted: the
-    // names are found among the distinct items first (kSpxfmxNamesOfAPeriod counts their lines).
+    // names are found among the distinct items first (kSpxfmxNamedLines counts their lines).
     // TspxftjForm chooses.
     static const char* const kSpxfmxByTime;
     static const char* const kSpxfmxByName;
     static const char* const kSpxfmxNamedLines;
+    // The same lines of a period from the index on time, item, quantity and amount alone: their
+    // count and sums, the way a report over a long period takes them.
+    static const char* const kSpxfmxTotals;
+    // Every distinct item of the settled lines, one step of the index on item each (a query's x).
+    static const char* const kSettledItemNames;
     data::Query ADOQ_spxfmx{mainADOC, kSpxfmxByTime};
     data::Dataset ADODS_fyxm{mainADOC, "select * from [费用项目] order by rowid"};
     data::Dataset ADODS_srxm{mainADOC, "select * from [收入项目] order by rowid"};

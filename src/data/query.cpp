@@ -142,6 +142,7 @@ void Query::setSQL(const QString& sql)
     m_sql = sql;
     m_params.clear();
     m_filter.clear();
+    m_totalsSql.clear();
     sqlChanged();
 }
 
@@ -317,8 +318,18 @@ QString Query::pageText(const QString& text) const
 
 QString Query::runText() const
 {
+    return filtered(m_sql);
+}
+
+QString Query::totalsText() const
+{
+    return withoutOrder(m_totalsRun.isEmpty() ? m_run : m_totalsRun);
+}
+
+QString Query::filtered(const QString& sql) const
+{
     if (m_filter.isEmpty())
-        return m_sql;
+        return sql;
     QStringList terms;
     for (int i = 0; i < m_filter.size(); ++i) {
         const Condition& c = m_filter.at(i);
@@ -339,15 +350,15 @@ QString Query::runText() const
         }
     }
     const QString condition = terms.join(QStringLiteral(" and "));
-    const Clauses clauses = topLevelClauses(m_sql);
+    const Clauses clauses = topLevelClauses(sql);
     // The conditions go after the statement's own WHERE (bracketed) or where a WHERE would stand.
-    int end = m_sql.size();
+    int end = sql.size();
     for (int at : {clauses.group, clauses.order, clauses.limit}) {
         if (at >= 0 && at > clauses.where && at < end)
             end = at;
     }
-    QString head = m_sql.left(end).trimmed();
-    const QString tail = m_sql.mid(end);
+    QString head = sql.left(end).trimmed();
+    const QString tail = sql.mid(end);
     if (clauses.where >= 0) {
         const int body = clauses.where + 5;
         head = head.left(body) + QStringLiteral(" (") + head.mid(body).trimmed() + QStringLiteral(") and ") + condition;
@@ -388,6 +399,7 @@ void Query::openWith(const Params& params)
     if (wasOpen)
         emit reopened();
     const QString text = runText();
+    m_totalsRun = m_totalsSql.isEmpty() ? QString() : filtered(m_totalsSql);
     if (m_pageSize > 0) {
         Params first = params;
         first.insert(kLimit, m_pageSize);
@@ -507,7 +519,7 @@ QVariant Query::aggregate(const QString& expression) const
 {
     if (m_run.isEmpty() && !m_open)
         throw Error(QStringLiteral("数据集没有打开"), m_sql);
-    const QString text = QStringLiteral("select %1 from (%2)").arg(expression, withoutOrder(m_run));
+    const QString text = QStringLiteral("select %1 from (%2)").arg(expression, totalsText());
     sqlite3_stmt* stmt = m_connection.prepare(text);
     StatementGuard guard{stmt};
     bindAll(stmt, m_active, text);
@@ -529,8 +541,7 @@ QVector<double> Query::totalsCounting(const QStringList& columns) const
     QStringList expressions{QStringLiteral("count(*)")};
     for (const QString& column : columns)
         expressions << QStringLiteral("TOTAL([%1])").arg(column);
-    const QString text =
-        QStringLiteral("select %1 from (%2)").arg(expressions.join(QLatin1Char(',')), withoutOrder(m_run));
+    const QString text = QStringLiteral("select %1 from (%2)").arg(expressions.join(QLatin1Char(',')), totalsText());
     sqlite3_stmt* stmt = m_connection.prepare(text);
     StatementGuard guard{stmt};
     bindAll(stmt, m_active, text);

@@ -107,6 +107,10 @@ public:
     bool isFiltered() const { return !m_filter.isEmpty(); }
     const QList<Condition>& filter() const { return m_filter; }
 
+    // Another statement giving the same rows with the same parameters, read another way, for the
+    // counts and sums of the result (aggregate, total, totalsCounting, recordCount); the filter
+    // applies to it too. Dropped by setSQL. Empty: the statement itself.
+    void setTotalsSQL(const QString& sql) { m_totalsSql = sql; }
     // Rows per page; 0 (the default) reads every row at open(). Takes effect at the next open().
     void setPageSize(int rows) { m_pageSize = rows > 0 ? rows : 0; }
     int pageSize() const { return m_pageSize; }
@@ -229,7 +233,13 @@ private:
     friend class QuerySnapshot;
     QVector<Row> readRows(const QString& text, const Params& params, bool named);
     QString pageText(const QString& text) const;
+    // A statement with the filter's conditions.
+    QString filtered(const QString& sql) const;
+    // What the counts and sums of the open result run over, without its order.
+    QString totalsText() const;
     QString m_keyTable;
+    QString m_totalsSql;
+    QString m_totalsRun; // m_totalsSql as the open result runs it
     void fetchPage(int page) const;
     // Whether the result has this row; reads its page when the rows are not all known yet.
     bool rowExists(int row) const;

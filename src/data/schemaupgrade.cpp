@@ -98,6 +98,13 @@ const QList<SchemaStep>& schemaSteps()
         {14, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzd_sksj_hybh_zdh_jzzt ON [结帐单] "
                             "([收款时间], [会员编号], [帐单号], [结帐状态]);"
                             "DROP INDEX IF EXISTS idx_jzd_sksj_hybh;")},
+        // The count and sum of a long period's departed lines, joined to their bills and their
+        // state, come from the two indexes alone, each replacing its narrower prefix.
+        {15, QStringLiteral("CREATE INDEX IF NOT EXISTS idx_jzqd_xfjssj_zdh_ysje ON [结帐清单] "
+                            "([消费结束时间], [帐单号], [应收金额]);"
+                            "DROP INDEX IF EXISTS idx_jzqd_xfjssj;"
+                            "CREATE INDEX IF NOT EXISTS idx_jzd_zdh_jzzt ON [结帐单] ([帐单号], [结帐状态]);"
+                            "DROP INDEX IF EXISTS idx_jzd_zdh;")},
     };
     return steps;
 }

@@ -66,11 +66,10 @@ void RebuildGoodsConsumptionSummary(TzorvexDMForm& dm, const QVariant& begin, co
             "select min([消费项目] collate binary) as [消费项目],TOTAL([消费数量]) as [销售数量],"
             "TOTAL([应收金额]) as [销售金额],case when typeof(max([消费数量])) not in ('integer','real','null') "
             "then max([消费数量]) when count([消费数量])<count(*) then '' end as [无效数量] from [结帐清单] "
-            "where [消费项目] in (with recursive [名称](x) as (select (select min([消费项目]) from [结帐清单]) "
-            "union all select (select min([消费项目]) from [结帐清单] where [消费项目]>[名称].x) from [名称] "
-            "where [名称].x is not null) select x from [名称]) and [入帐时间]>=:begintime and "
+            "where [消费项目] in (%1) and [入帐时间]>=:begintime and "
             "[入帐时间]<=:endtime and [消费项目] not in ('最低消费','最低消费补差') "
-            "group by [结帐清单].[消费项目] order by [结帐清单].[消费项目]"));
+            "group by [结帐清单].[消费项目] order by [结帐清单].[消费项目]")
+            .arg(QString::fromUtf8(TzorvexDMForm::kSettledItemNames)));
     const bool longPeriod = readsByItem(begin, end);
     data::Query& source = longPeriod ? byItem : dm.ADOQ_jzqdmx;
     source.close();
