@@ -93,6 +93,8 @@ struct Screen
     const char* name;
     // Sets the boxes for today or the year and runs the handler; returns the grids' datasets.
     std::function<std::vector<data::Query*>(bool year)> show;
+    // What the user did before, untimed (a click that narrows an open list needs the list).
+    std::function<void(bool year)> before = {};
 };
 
 const Screen kScreens[] = {
@@ -112,13 +114,15 @@ const Screen kScreens[] = {
          return {&dm().ADOQ_jzdcx};
      }},
     {"结帐单查询 挂帐宾客",
-     [](bool year) -> std::vector<data::Query*> {
+     [](bool) -> std::vector<data::Query*> {
+         forms().jzdcxForm->N2Click();
+         return {&dm().ADOQ_jzdcx};
+     },
+     [](bool year) {
          TjzdcxForm* w = forms().jzdcxForm;
          setPeriod(w->DateEdit1, w->MaskEdit1, w->DateEdit2, w->MaskEdit2, year);
          w->Edit1->clear();
          w->SpeedButton1Click();
-         w->N2Click();
-         return {&dm().ADOQ_jzdcx};
      }},
     {"宾客消费明细 离店宾客",
      [](bool year) -> std::vector<data::Query*> {
@@ -192,6 +196,8 @@ void BM_QueryWindowFirstScreen(benchmark::State& state)
     const bool year = state.range(1) != 0;
     state.SetLabel(std::string(screen.name) + (year ? " (a year)" : " (today)"));
     int rows = 0;
+    if (screen.before)
+        screen.before(year);
     bench::measureAgainstSql(state, dm().mainADOC.handle(), [&] {
         rows = 0;
         for (data::Query* q : screen.show(year)) {
@@ -414,7 +420,11 @@ void printPlans()
     for (const Screen& screen : kScreens) {
         for (const bool year : {false, true})
             planOf(QString::fromUtf8(screen.name) + (year ? QStringLiteral(" of a year") : QStringLiteral(" today")),
-                   [&] { screen.show(year); });
+                   [&] {
+                       if (screen.before)
+                           screen.before(year);
+                       screen.show(year);
+                   });
     }
     for (const ListReport& report : kReports)
         planOf(QString::fromUtf8(report.name) + QStringLiteral(" report of a year"), [&] { report.query()->report(); });

@@ -24,6 +24,9 @@ const char* const TzorvexDMForm::kLdxfByTime =
 // "cross join" keeps the bills outside: the planner would rather walk the period's lines.
 const char* const TzorvexDMForm::kLdxfFromBills =
     LDXF_COLUMNS "from [结帐单] b cross join [结帐清单] l on l.[帐单号]=b.[帐单号] " LDXF_PERIOD;
+// Only the amount its report sums: the lines and their bills are then read from two indexes alone.
+const char* const TzorvexDMForm::kLdxfTotals =
+    "select l.[应收金额] as [应收金额] from [结帐清单] l join [结帐单] b on b.[帐单号]=l.[帐单号] " LDXF_PERIOD;
 #undef LDXF_COLUMNS
 #undef LDXF_PERIOD
 // The distinct items of all settled lines, one index step each.

@@ -228,6 +228,8 @@ public:
     // bills of that state, whose lines are then sorted. TbkxfmxForm chooses.
     static const char* const kLdxfByTime;
     static const char* const kLdxfFromBills;
+    // The count and the amount's sum of kLdxfByTime's rows (its setTotalsSQL).
+    static const char* const kLdxfTotals;
     data::Query ADOQ_ldxf{mainADOC, kLdxfByTime};
     data::Query ADOQ_ryybb{mainADOC, "select [帐单号],[手牌号],[进店时间],[消费金额],[优惠金额],[实收金额],[签单/抹零],"
                                      "[结帐状态],[现金],[储值卡],[代金券],[信用卡],[收款人],[收款时间] from [结帐单] "

@@ -431,7 +431,7 @@ void Query::refresh()
         setRow(rowExists(row) ? row : qMax(0, recordCount() - 1));
 }
 
-void Query::refreshAs(const QString& sql)
+void Query::refreshAs(const QString& sql, const QString& totalsSql)
 {
     if (!m_open)
         return;
@@ -439,6 +439,7 @@ void Query::refreshAs(const QString& sql)
     const QList<Condition> filter = m_filter;
     const int row = m_row;
     setSQL(sql);
+    m_totalsSql = totalsSql;
     m_filter = filter;
     m_active = active;
     m_row = row;

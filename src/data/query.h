@@ -128,7 +128,7 @@ public:
     void refresh();
     // refresh() through another statement naming the same parameters (the filter kept): for a
     // result its window reads through one of two statements.
-    void refreshAs(const QString& sql);
+    void refreshAs(const QString& sql, const QString& totalsSql = {});
     void close();
     bool isOpen() const { return m_open; }
     int execSQL(); // returns the number of rows changed

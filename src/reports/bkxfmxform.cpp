@@ -129,6 +129,8 @@ void TbkxfmxForm::openDeparted()
     const QString sql = QString::fromUtf8(fromBills ? TzorvexDMForm::kLdxfFromBills : TzorvexDMForm::kLdxfByTime);
     if (lines.sql() != sql)
         lines.setSQL(sql);
+    // Walked in time order, the count and the sum of a long period come from the indexes alone.
+    lines.setTotalsSQL(fromBills ? QString() : QString::fromUtf8(TzorvexDMForm::kLdxfTotals));
     if (!state.isEmpty())
         filter.append({fromBills ? QStringLiteral("b.[结帐状态]") : QStringLiteral("+b.[结帐状态]"),
                        data::Query::Condition::Equals, state});
@@ -173,7 +175,7 @@ void TbkxfmxForm::SpeedButton5Click()
     const QString byTime = QString::fromUtf8(TzorvexDMForm::kLdxfByTime);
     if (lines.isOpen() && lines.sql() != byTime) {
         ui::guarded([&] {
-            lines.refreshAs(byTime);
+            lines.refreshAs(byTime, QString::fromUtf8(TzorvexDMForm::kLdxfTotals));
             layOutGrid2();
         });
         return;

@@ -11,8 +11,8 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -220,8 +220,8 @@ TEST_F(QueriesTest, LongResultsShowTheSameLinesWhicheverWayTheyAreRead)
             const QString number = QStringLiteral("ZD%1").arg(i, 5, 10, QLatin1Char('0'));
             const QString state = i % 700 == 3 ? QStringLiteral("挂帐") : QStringLiteral("已结帐");
             addBill({.number = number, .state = state});
-            const QString at = QDateTime(QDate(2026, 1, 15), QTime(8, 0)).addSecs(2 * (i % 1000)).toString(
-                "yyyy-MM-dd HH:mm:ss");
+            const QString at =
+                QDateTime(QDate(2026, 1, 15), QTime(8, 0)).addSecs(2 * (i % 1000)).toString("yyyy-MM-dd HH:mm:ss");
             for (int k = 0; k < 3; ++k)
                 addLine(number, QStringLiteral("男浴资"), 1, 5, at);
             addLine(number, i % 3 == 0 ? QStringLiteral("可乐") : QStringLiteral("女浴资"), 1, 5, at);
@@ -252,6 +252,10 @@ TEST_F(QueriesTest, LongResultsShowTheSameLinesWhicheverWayTheyAreRead)
         const QStringList want = expected(QStringLiteral("b.[结帐状态]='%1'").arg(QString::fromUtf8(state)));
         ASSERT_FALSE(want.isEmpty());
         EXPECT_EQ(column(d.ADOQ_ldxf, "帐单号"), want);
+        // A report's count and sum, taken the way a long period takes them, agree with the rows.
+        const QVector<double> sums = d.ADOQ_ldxf.totalsCounting({"应收金额"});
+        EXPECT_EQ(d.ADOQ_ldxf.recordCount(), want.size());
+        EXPECT_DOUBLE_EQ(sums.value(0), 5.0 * want.size());
         EXPECT_EQ(d.ADOQ_ldxf.sql(), index == 1 ? TzorvexDMForm::kLdxfByTime : TzorvexDMForm::kLdxfFromBills);
         guests->SpeedButton5Click(); // 刷新: every state of the period again
         EXPECT_EQ(column(d.ADOQ_ldxf, "帐单号"), expected("1"));
@@ -276,9 +280,12 @@ TEST_F(QueriesTest, LongResultsShowTheSameLinesWhicheverWayTheyAreRead)
         SCOPED_TRACE(name);
         goods->Edit2->setText(QString::fromUtf8(name));
         goods->SpeedButton4Click();
-        EXPECT_EQ(column(d.ADOQ_spxfmx, "消费项目"), expectedItems(QString::fromUtf8(like)));
-        EXPECT_EQ(d.ADOQ_spxfmx.sql(), QString(name) == "浴资" ? TzorvexDMForm::kSpxfmxByTime
-                                                                : TzorvexDMForm::kSpxfmxByName);
+        const QStringList items = expectedItems(QString::fromUtf8(like));
+        EXPECT_EQ(column(d.ADOQ_spxfmx, "消费项目"), items);
+        EXPECT_DOUBLE_EQ(d.ADOQ_spxfmx.totalsCounting({"应收金额"}).value(0), 5.0 * items.size());
+        EXPECT_EQ(d.ADOQ_spxfmx.recordCount(), items.size());
+        EXPECT_EQ(d.ADOQ_spxfmx.sql(),
+                  QString(name) == "浴资" ? TzorvexDMForm::kSpxfmxByTime : TzorvexDMForm::kSpxfmxByName);
     }
 }
 
