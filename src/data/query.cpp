@@ -566,23 +566,7 @@ void Query::forEachRow(const std::function<void(const QVector<QVariant>& values)
             visit(row.values);
         return;
     }
-    sqlite3_stmt* stmt = m_connection.prepare(m_run);
-    StatementGuard guard{stmt};
-    bindAll(stmt, m_active, m_run);
-    const int columnCount = sqlite3_column_count(stmt);
-    QVector<QVariant> values;
-    for (;;) {
-        const int rc = sqlite3_step(stmt);
-        if (rc == SQLITE_DONE)
-            break;
-        if (rc != SQLITE_ROW)
-            fail(rc, m_run);
-        values.clear();
-        for (int c = 0; c < columnCount; ++c)
-            if (c != m_rowidColumn)
-                values.append(readColumn(stmt, c));
-        visit(values);
-    }
+    QuerySnapshot::walk(m_connection, m_run, m_active, m_rowidColumn, visit);
 }
 
 QuerySnapshot Query::snapshot() const
@@ -607,12 +591,13 @@ void QuerySnapshot::forEachRow(int first, int count, const Visit& visit) const
     QMap<QString, QVariant> params = m_params;
     params.insert(kLimit, count);
     params.insert(kOffset, first);
-    walk(m_pageRun, params, visit);
+    walk(*m_connection, m_pageRun, params, m_rowidColumn, visit);
 }
 
-void QuerySnapshot::walk(const QString& text, const QMap<QString, QVariant>& params, const Visit& visit) const
+void QuerySnapshot::walk(Connection& connection, const QString& text, const QMap<QString, QVariant>& params,
+                         int rowidColumn, const Visit& visit)
 {
-    sqlite3_stmt* stmt = m_connection->prepare(text);
+    sqlite3_stmt* stmt = connection.prepare(text);
     StatementGuard guard{stmt};
     Query::bindAll(stmt, params, text);
     const int columnCount = sqlite3_column_count(stmt);
@@ -622,10 +607,10 @@ void QuerySnapshot::walk(const QString& text, const QMap<QString, QVariant>& par
         if (rc == SQLITE_DONE)
             break;
         if (rc != SQLITE_ROW)
-            m_connection->raise(rc, text);
+            connection.raise(rc, text);
         values.clear();
         for (int c = 0; c < columnCount; ++c)
-            if (c != m_rowidColumn)
+            if (c != rowidColumn)
                 values.append(Query::readColumn(stmt, c));
         visit(values);
     }

@@ -42,7 +42,9 @@ public:
 
 private:
     friend class Query;
-    void walk(const QString& text, const QMap<QString, QVariant>& params, const Visit& visit) const;
+    // Steps one statement to its end, each row's values but the hidden rowid to visit.
+    static void walk(Connection& connection, const QString& text, const QMap<QString, QVariant>& params,
+                     int rowidColumn, const Visit& visit);
 
     Connection* m_connection = nullptr;
     QString m_run;

@@ -28,18 +28,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        data::Transaction t(dm().mainADOC);
-        data::Query add(dm().mainADOC, "insert into [顾客开单] ([手牌号],[押金金额],[消费金额],[帐单号],[进店时间],"
-                                       "[结帐标志]) values (:sph,0,:je,:zdh,:sj,:bz)");
-        for (int i = 0; i < kBills; ++i) {
-            add.bind("sph", QStringLiteral("%1").arg(i % 300, 3, 10, QLatin1Char('0')));
-            add.bind("je", (i % 97) * 1.25);
-            add.bind("zdh", QStringLiteral("KD%1").arg(i, 6, 10, QLatin1Char('0')));
-            add.bind("sj", QDateTime(QDate(2026, 1, 1), QTime(8, 0)).addSecs(60 * i));
-            add.bind("bz", i % 10 == 0 ? 0 : 1);
-            add.execSQL();
-        }
-        t.commit();
+        addRegistrations(kBills);
     }
 };
 

@@ -72,6 +72,27 @@ QVariant DbTest::scalar(const QString& sql)
     return q.field(0);
 }
 
+void DbTest::addRegistrations(int count, bool withNotes)
+{
+    data::Transaction t(dm().mainADOC);
+    // Without notes the column keeps its default.
+    data::Query add(dm().mainADOC, withNotes ? "insert into [顾客开单] ([手牌号],[押金金额],[消费金额],[帐单号],"
+                                               "[进店时间],[结帐标志],[备注]) values (:sph,0,:je,:zdh,:sj,:bz,:note)"
+                                             : "insert into [顾客开单] ([手牌号],[押金金额],[消费金额],[帐单号],"
+                                               "[进店时间],[结帐标志]) values (:sph,0,:je,:zdh,:sj,:bz)");
+    for (int i = 0; i < count; ++i) {
+        add.bind("sph", QStringLiteral("%1").arg(i % 300, 3, 10, QLatin1Char('0')));
+        add.bind("je", (i % 97) * 1.25);
+        add.bind("zdh", QStringLiteral("KD%1").arg(i, 6, 10, QLatin1Char('0')));
+        add.bind("sj", QDateTime(QDate(2026, 1, 1), QTime(8, 0)).addSecs(60 * i));
+        add.bind("bz", i % 10 == 0 ? 0 : 1);
+        if (withNotes)
+            add.bind("note", i % 7 == 0 ? QVariant() : QVariant(QStringLiteral("备注%1").arg(i)));
+        add.execSQL();
+    }
+    t.commit();
+}
+
 qint64 DbTest::count(const QString& table, const QString& where)
 {
     return scalar(QStringLiteral("select count(*) from [%1]%2")

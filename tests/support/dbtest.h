@@ -32,6 +32,10 @@ protected:
     // One value of a lookup: the first column of the first row (null when no row).
     QVariant scalar(const QString& sql);
     qint64 count(const QString& table, const QString& where = {});
+    // Registrations KD000000 … numbered in order, a minute apart from 2026-01-01 08:00, on tags
+    // 000 … 299, every tenth unsettled; with notes, every seventh without one (else the default). For
+    // lists that page.
+    void addRegistrations(int count, bool withNotes = false);
     // Inserts one row: column names go in brackets, values are bound as parameters. Returns the
     // new rowid.
     qint64 insert(const QString& table, const QVariantMap& columns);
