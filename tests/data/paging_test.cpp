@@ -30,6 +30,17 @@ protected:
         DbTest::SetUp();
         addRegistrations(kBills);
     }
+    // Another connection deletes the registrations of tag 000 and commits.
+    bool anotherWorkstationCommits()
+    {
+        sqlite3* other = nullptr;
+        sqlite3_open_v2(databaseFile().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_key(other, test::kTestKey.constData(), test::kTestKey.size());
+        const int rc = sqlite3_exec(other, "begin immediate; delete from [顾客开单] where [手牌号]='000'; commit",
+                                    nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        return rc == SQLITE_OK;
+    }
 };
 
 TEST_F(PagingTest, APagedGridReadsItsFirstPageAndTheRestOnScrolling)
@@ -295,13 +306,7 @@ TEST_F(PagingTest, ASnapshotReadsRangesOfTheResultItWasTakenOf)
     EXPECT_EQ(read(expected.size() - 3, 10), expected.mid(expected.size() - 3)) << "up to the end";
     EXPECT_EQ(read(0, expected.size()), expected) << "all in one pass";
 
-    sqlite3* other = nullptr;
-    sqlite3_open_v2(databaseFile().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(other, test::kTestKey.constData(), test::kTestKey.size());
-    EXPECT_EQ(sqlite3_exec(other, "begin immediate; delete from [顾客开单] where [手牌号]='000'; commit", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(other);
+    EXPECT_TRUE(anotherWorkstationCommits()) << "no read stays open";
 
     ds.close();
     EXPECT_EQ(ds.snapshot().rowCount(), 0) << "a closed dataset has nothing to keep";
@@ -315,13 +320,7 @@ TEST_F(PagingTest, NoStatementStaysOpenBetweenReads)
     q.setRow(2500);
     EXPECT_EQ(q.text("帐单号"), "KD002500");
     // A pending read would hold a shared lock and keep another workstation from committing.
-    sqlite3* other = nullptr;
-    sqlite3_open_v2(databaseFile().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key(other, test::kTestKey.constData(), test::kTestKey.size());
-    EXPECT_EQ(sqlite3_exec(other, "begin immediate; delete from [顾客开单] where [手牌号]='000'; commit", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(other);
+    EXPECT_TRUE(anotherWorkstationCommits());
     q.refresh();
     EXPECT_EQ(q.recordCount(), count("顾客开单"));
     EXPECT_EQ(q.row(), 2500) << "a refresh stays on the row number";
