@@ -84,9 +84,9 @@ void RebuildCommissionSummary(TzorvexDMForm& dm, const QVariant& begin, const QV
 
 void RebuildCommissionDetail(TzorvexDMForm& dm, const QString& number, const QDateTime& begin, const QDateTime& end)
 {
-    // One statement over the technician's records of the period, in the order they were written;
-    // each amount as commissionOf computes it (an empty value counts as 0), rounded by the money
-    // rule.
+    // One statement over the detail's source (the technician's records of the period, in the order
+    // they were written); each amount as commissionOf computes it (an empty value counts as 0),
+    // rounded by the money rule.
     data::Transaction transaction(dm.mainADOC);
     data::Query(dm.mainADOC, QStringLiteral("delete from [员工提成明细]")).execSQL();
     data::execute(
@@ -98,8 +98,8 @@ void RebuildCommissionDetail(TzorvexDMForm& dm, const QString& number, const QDa
                        "case when [提成类别]=1 then 0.0 else ifnull([提成比例],0) end, "
                        "lanyue_round_money(case when [提成类别]=1 then ifnull([数量],0)*ifnull([提成比例],0) "
                        "else ifnull([消费金额],0)*ifnull([数量],0)*ifnull([打折比例],0)*ifnull([提成比例],0) end) "
-                       "from [员工提成] where [技师编号]=:jsbh and [服务时间]>=:begintime and [服务时间]<=:endtime "
-                       "order by rowid"),
+                       "from (%1)")
+            .arg(dm.ADOQ_ygtcmx.sql()),
         {{QStringLiteral("jsbh"), number}, {QStringLiteral("begintime"), begin}, {QStringLiteral("endtime"), end}});
     transaction.commit();
 }

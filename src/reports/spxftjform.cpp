@@ -104,8 +104,8 @@ void TspxftjForm::openDetail()
         lines.clearFilter();
     else
         lines.setFilter({{QStringLiteral("[消费项目]"), data::Query::Condition::Contains, name}});
-    // Walked in time order, the count and sums of a long period come item by item from the index
-    // on item and time alone, as the summary's do.
+    // Walked in time order, the count and sums of a long period come from the covering index on
+    // time, item and amounts alone.
     if (!byName)
         lines.setTotalsSQL(QString::fromUtf8(TzorvexDMForm::kSpxfmxTotals));
     const QVariantMap& values = byName ? named : period;
